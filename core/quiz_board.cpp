@@ -1,0 +1,136 @@
+#include "quiz_board.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace orthavel {
+
+std::string NumberText(double number)
+{
+    std::string text(1, std::signbit(number) && number != 0.0 ? '-' : ' ');
+    const double magnitude = std::fabs(number);
+    char digits[64];
+    std::to_chars_result result{};
+    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
+        result =
+            std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(magnitude));
+    } else {
+        result = std::to_chars(std::begin(digits), std::end(digits), magnitude);
+    }
+    text.append(digits, result.ptr);
+    return text;
+}
+
+std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
+{
+    FieldReader reader;
+    if (auto failure = reader.open(path)) {
+        return failure;
+    }
+    setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
+    for (int i = 0; i < kRowCount; ++i) {
+        BoardRow& r = rowAt(i);
+        setShown(r.markerShown, false, BoardChange::Item::MarkerShown, i);
+        setShown(r.correctSpellingShown, false, BoardChange::Item::CorrectSpellingShown, i);
+        // The reader closes the file when it goes out of scope, failures included, so
+        // a failed load never blocks the next one.
+        auto word = reader.nextField();
+        if (word.error) {
+            return word.error;
+        }
+        setText(m_words[static_cast<std::size_t>(i)], word.text, BoardChange::Item::Word, i);
+        auto sound = reader.nextField();
+        if (sound.error) {
+            return sound.error;
+        }
+        setText(m_sounds[static_cast<std::size_t>(i)], sound.text, BoardChange::Item::Sound, i);
+    }
+    reader.close();
+    return std::nullopt;
+}
+
+void QuizBoard::RefreshRows()
+{
+    for (int i = 0; i < kRowCount; ++i) {
+        BoardRow& r = rowAt(i);
+        setText(r.readCaption, "Read " + NumberText(i + 1), BoardChange::Item::ReadCaption, i);
+        SetAnswer(i, "");
+        setText(r.markerText, "", BoardChange::Item::MarkerText, i);
+        setText(r.correctSpelling, m_words[static_cast<std::size_t>(i)],
+                BoardChange::Item::CorrectSpelling, i);
+    }
+}
+
+void QuizBoard::SetAnswer(int row, std::string_view text)
+{
+    setText(rowAt(row).answer, text, BoardChange::Item::Answer, row);
+    CheckRow(row);
+}
+
+void QuizBoard::CheckRow(int row)
+{
+    const BoardRow& r = rowAt(row);
+    const std::string_view marker = r.answer == r.correctSpelling ? kMarkerRight : kMarkerWrong;
+    setText(rowAt(row).markerText, marker, BoardChange::Item::MarkerText, row);
+}
+
+void QuizBoard::FinishQuiz()
+{
+    int rightCount = 0;
+    for (int i = 0; i < kRowCount; ++i) {
+        if (rowAt(i).answer.empty()) {
+            SetAnswer(i, kUnanswered);
+        }
+        BoardRow& r = rowAt(i);
+        if (r.answer == r.correctSpelling) {
+            ++rightCount;
+        } else {
+            setShown(r.correctSpellingShown, true, BoardChange::Item::CorrectSpellingShown, i);
+        }
+        setShown(r.markerShown, true, BoardChange::Item::MarkerShown, i);
+    }
+    setShown(m_score.shown, true, BoardChange::Item::ScoreShown, -1);
+    const float score = static_cast<float>(rightCount * 100) / 10.0f;
+    setText(m_score.text, "Your Score is " + NumberText(score) + "%", BoardChange::Item::ScoreText,
+            -1);
+}
+
+void QuizBoard::SetMarkerText(int row, std::string_view text)
+{
+    setText(rowAt(row).markerText, text, BoardChange::Item::MarkerText, row);
+}
+
+void QuizBoard::SetCorrectSpelling(int row, std::string_view text)
+{
+    setText(rowAt(row).correctSpelling, text, BoardChange::Item::CorrectSpelling, row);
+}
+
+void QuizBoard::SetScoreText(std::string_view text)
+{
+    setText(m_score.text, text, BoardChange::Item::ScoreText, -1);
+}
+
+void QuizBoard::setText(std::string& target, std::string_view value, BoardChange::Item item,
+                        int row)
+{
+    if (target == value) {
+        return;
+    }
+    target.assign(value);
+    if (m_observer) {
+        m_observer({item, row});
+    }
+}
+
+void QuizBoard::setShown(bool& target, bool value, BoardChange::Item item, int row)
+{
+    if (target == value) {
+        return;
+    }
+    target = value;
+    if (m_observer) {
+        m_observer({item, row});
+    }
+}
+
+} // namespace orthavel

@@ -1,0 +1,115 @@
+#pragma once
+
+// The state of one spelling test and every rule that changes it: ten rows (Read
+// caption, answer, marker, correct spelling) and the score line. The window shows
+// this state and feeds the pupil's actions in; the board tells an observer each change
+// it makes, in order, so the window can mirror it without reading its controls back.
+
+#include "word_list.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orthavel {
+
+inline constexpr int kRowCount = 10;
+
+// Marker texts; the marker's symbol font draws them as faces.
+inline constexpr std::string_view kMarkerRight = "J";
+inline constexpr std::string_view kMarkerWrong = "K";
+
+// What an empty answer becomes when the pupil finishes.
+inline constexpr std::string_view kUnanswered = "?";
+
+// A number with one leading sign character, a space when it is not negative, and no
+// fraction part when it is whole: 1 -> " 1", 80 -> " 80", -3 -> "-3".
+std::string NumberText(double number);
+
+struct BoardRow {
+    std::string readCaption;
+    std::string answer;
+    std::string markerText;
+    bool markerShown = false;
+    std::string correctSpelling;
+    bool correctSpellingShown = false;
+};
+
+struct ScoreLine {
+    std::string text;
+    bool shown = false;
+};
+
+// One change the board made. `row` is 0..9 for row items and the list entries, -1 for
+// the score line.
+struct BoardChange {
+    enum class Item {
+        Word,
+        Sound,
+        ReadCaption,
+        Answer,
+        MarkerText,
+        MarkerShown,
+        CorrectSpelling,
+        CorrectSpellingShown,
+        ScoreText,
+        ScoreShown,
+    };
+    Item item;
+    int row;
+
+    friend bool operator==(const BoardChange&, const BoardChange&) = default;
+};
+
+class QuizBoard {
+public:
+    using Observer = std::function<void(const BoardChange&)>;
+
+    // Called after every change, with the board already holding the new value.
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
+
+    // Reads the ten entries of a list into Words and Sounds, hiding the score line and
+    // each row's marker and correct spelling as it goes. Stops at the first failure and
+    // leaves what it had done by then; the file is closed on every path.
+    std::optional<LoadError> LoadList(const std::string& path);
+
+    // Captions, empty answers and markers, and each row's word as its correct spelling.
+    // Changes nothing that is shown or hidden.
+    void RefreshRows();
+
+    // A new answer for row i, typed or written by the program; always re-judges the row.
+    void SetAnswer(int row, std::string_view text);
+
+    // Sets row i's marker to "J" when its answer equals its correct spelling exactly,
+    // else "K". Never shows or hides the marker.
+    void CheckRow(int row);
+
+    // The "I'm Done!" step: "?" for empty answers, every marker and each wrong row's
+    // correct spelling shown, then the score line. Only ever shows things.
+    void FinishQuiz();
+
+    // Edits the pupil may make in fields that are shown; no rule runs on them.
+    void SetMarkerText(int row, std::string_view text);
+    void SetCorrectSpelling(int row, std::string_view text);
+    void SetScoreText(std::string_view text);
+
+    const std::array<std::string, kRowCount>& Words() const { return m_words; }
+    const std::array<std::string, kRowCount>& Sounds() const { return m_sounds; }
+    const BoardRow& row(int i) const { return m_rows.at(static_cast<std::size_t>(i)); }
+    const ScoreLine& score() const { return m_score; }
+
+private:
+    BoardRow& rowAt(int i) { return m_rows.at(static_cast<std::size_t>(i)); }
+    void setText(std::string& target, std::string_view value, BoardChange::Item item, int row);
+    void setShown(bool& target, bool value, BoardChange::Item item, int row);
+
+    std::array<std::string, kRowCount> m_words;
+    std::array<std::string, kRowCount> m_sounds;
+    std::array<BoardRow, kRowCount> m_rows;
+    ScoreLine m_score;
+    Observer m_observer;
+};
+
+} // namespace orthavel

@@ -1,0 +1,96 @@
+#pragma once
+
+// A word list file: twenty fields, a word and a sound name for each of ten rows.
+// The reader below takes them one at a time; it never writes anything and keeps
+// nothing between loads.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orthavel {
+
+// The list a run starts with when none is named on the command line.
+inline constexpr std::string_view kDefaultListName = "sample.tst";
+
+// A field longer than this (in bytes, as stored in the file) fails the load. It is far
+// beyond any word or path a list needs and keeps memory bounded whatever the file holds.
+inline constexpr std::size_t kMaxFieldBytes = 4096;
+
+// One row of a list: the correct spelling and the name of the sound that speaks it.
+struct WordEntry {
+    std::string word;
+    std::string sound;
+};
+
+enum class LoadErrorKind {
+    CannotOpen,   // missing, unreadable, or not a regular file
+    CannotRead,   // opened, but reading it failed part-way
+    EndsEarly,    // the file ended before the twentieth field began
+    FieldTooLong, // a field exceeded kMaxFieldBytes
+};
+
+// Why a load failed, and of which file (the path as it was given).
+struct LoadError {
+    LoadErrorKind kind;
+    std::string path;
+
+    friend bool operator==(const LoadError&, const LoadError&) = default;
+};
+
+// A short phrase for the kind, fit to follow the file's name: "cannot be opened".
+std::string_view describe(LoadErrorKind kind);
+
+// The argument text of a command line: the arguments after the program's name,
+// joined with single spaces, so that an unquoted path with spaces survives.
+std::string ArgumentText(const std::vector<std::string>& arguments);
+
+// The list to load at start-up: the argument text whole, or "sample.tst" when it is empty.
+std::string ListPathAtStart(std::string_view argumentText);
+
+// Reads the fields of one list file in order. Fields are separated by commas and line
+// ends (CR LF, LF or CR); see README.md for the full syntax. Every field comes back as
+// UTF-8: it is taken as UTF-8 when it is valid UTF-8, otherwise as Windows-1252.
+class FieldReader {
+public:
+    FieldReader() = default;
+    ~FieldReader();
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
+
+    // Opens a regular file for reading from its start; anything else fails at once,
+    // without blocking. Any file still open is closed first.
+    std::optional<LoadError> open(const std::string& path);
+
+    // The next field, or the reason there is none.
+    struct Field {
+        std::string text;
+        std::optional<LoadError> error;
+    };
+    Field nextField();
+
+    // Releases the file; safe to call when nothing is open.
+    void close();
+
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    enum class Peek { Byte, End, Failed };
+    Peek peek(unsigned char& byte);
+    void advance() { ++m_pos; }
+    LoadError error(LoadErrorKind kind) const { return {kind, m_path}; }
+
+    int m_fd = -1;
+    std::string m_path;
+    std::vector<unsigned char> m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    bool m_atLineStart = true; // no comma since the last line end: a line end here is blank
+};
+
+// The text as UTF-8: unchanged when it is valid UTF-8, otherwise decoded as Windows-1252.
+std::string toUtf8(std::string_view bytes);
+
+} // namespace orthavel

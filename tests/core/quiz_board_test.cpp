@@ -1,0 +1,452 @@
+#include "quiz_board.h"
+#include "test_support.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace orthavel {
+namespace {
+
+using testing_support::fixture;
+using testing_support::writeTemp;
+
+const std::array<std::string, kRowCount> kTenWords = {
+    "necessary", "because", "friend",   "beautiful", "believe",
+    "different", "island",  "separate", "tomorrow",  "weird"};
+
+const std::array<std::string, kRowCount> kSecondWords = {"castle", "whistle", "knight", "answer",
+                                                         "listen", "column",  "rhythm", "science",
+                                                         "muscle", "scissors"};
+
+// A board as the window has it after start-up on a list.
+QuizBoard loadedBoard(const std::string& list = fixture("ten.tst"))
+{
+    QuizBoard board;
+    EXPECT_FALSE(board.LoadList(list));
+    board.RefreshRows();
+    return board;
+}
+
+int openFileCount()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// --- loads ---------------------------------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+    const char* file;
+    std::array<std::string, kRowCount> sounds;
+};
+
+std::array<std::string, kRowCount> soundsOf(const std::string& prefix)
+{
+    std::array<std::string, kRowCount> sounds;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        sounds[i] = prefix + kTenWords[i] + ".wav";
+    }
+    return sounds;
+}
+
+class ListLoads : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(ListLoads, ReadsTenEntries)
+{
+    QuizBoard board = loadedBoard(fixture(GetParam().file));
+    EXPECT_EQ(board.Words(), kTenWords);
+    EXPECT_EQ(board.Sounds(), GetParam().sounds);
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_EQ(board.row(i).correctSpelling, kTenWords[static_cast<std::size_t>(i)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListLoads,
+                         ::testing::Values(LoadCase{"quoted_lines", "ten.tst", soundsOf("sounds/")},
+                                           LoadCase{"twelve_entries", "twelve.tst", soundsOf("")},
+                                           LoadCase{"one_line", "one_line.tst", soundsOf("")},
+                                           LoadCase{"quoted_comma", "quoted_comma.tst",
+                                                    soundsOf("/home/teacher/Lists, week 3/")}),
+                         testing_support::CaseName());
+
+TEST(ListLoad, NothingAfterTheTwentiethFieldIsRead)
+{
+    // An eleventh entry that would fail on its own is never looked at.
+    std::string text;
+    for (const auto& word : kTenWords) {
+        text += word + "," + word + ".wav\n";
+    }
+    text += std::string(kMaxFieldBytes + 1, 'x') + "\n";
+    QuizBoard board;
+    EXPECT_FALSE(board.LoadList(writeTemp("ten_then_junk.tst", text)));
+    EXPECT_EQ(board.Words(), kTenWords);
+}
+
+// A finished test on ten.tst: row 3 wrong, the rest right, so everything is shown.
+QuizBoard finishedBoard()
+{
+    QuizBoard board = loadedBoard();
+    for (int i = 0; i < kRowCount; ++i) {
+        board.SetAnswer(i, i == 3 ? "wrong" : kTenWords[static_cast<std::size_t>(i)]);
+    }
+    board.FinishQuiz();
+    return board;
+}
+
+struct FailedLoadCase {
+    const char* name;
+    friend void PrintTo(const FailedLoadCase& c, std::ostream* os) { *os << c.name; }
+    std::string path;
+    LoadErrorKind kind;
+    int failingRow;    // -1: the file never opened, so nothing changes
+    bool failsAtSound; // the failing row's word was read, its sound was not
+};
+
+class FailedLoads : public ::testing::TestWithParam<FailedLoadCase> {};
+
+TEST_P(FailedLoads, LeaveWhatWasDoneAndCloseTheFile)
+{
+    const FailedLoadCase& c = GetParam();
+    QuizBoard board = finishedBoard();
+    const QuizBoard before = board;
+    const int filesBefore = openFileCount();
+
+    const auto failure = board.LoadList(c.path);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, (LoadError{c.kind, c.path}));
+    EXPECT_EQ(openFileCount(), filesBefore);
+
+    EXPECT_EQ(board.score().shown, c.failingRow < 0 && before.score().shown);
+    EXPECT_EQ(board.score().text, before.score().text);
+    for (int i = 0; i < kRowCount; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const bool reached = c.failingRow >= 0 && i <= c.failingRow;
+        const bool wordRead = reached && (i < c.failingRow || c.failsAtSound);
+        const bool soundRead = reached && i < c.failingRow;
+        EXPECT_EQ(board.row(i).markerShown, !reached && before.row(i).markerShown) << i;
+        EXPECT_EQ(board.row(i).correctSpellingShown, !reached && before.row(i).correctSpellingShown)
+            << i;
+        EXPECT_EQ(board.Words()[u] == kSecondWords[u], wordRead) << i;
+        EXPECT_EQ(board.Sounds()[u] == kSecondWords[u] + ".wav", soundRead) << i;
+        // Without RefreshRows the rows still show the previous list.
+        EXPECT_EQ(board.row(i).readCaption, before.row(i).readCaption);
+        EXPECT_EQ(board.row(i).answer, before.row(i).answer);
+        EXPECT_EQ(board.row(i).markerText, before.row(i).markerText);
+        EXPECT_EQ(board.row(i).correctSpelling, before.row(i).correctSpelling);
+    }
+}
+
+std::string secondListUpTo(int entries, const std::string& tail)
+{
+    std::string text;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(entries); ++i) {
+        text += "\"" + kSecondWords[i] + "\",\"" + kSecondWords[i] + ".wav\"\r\n";
+    }
+    return text + tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedLoads,
+    ::testing::Values(
+        FailedLoadCase{"missing", fixture("missing.tst"), LoadErrorKind::CannotOpen, -1, false},
+        FailedLoadCase{"directory", ORTHAVEL_FIXTURES, LoadErrorKind::CannotOpen, -1, false},
+        FailedLoadCase{"nine_entries", writeTemp("second_nine.tst", secondListUpTo(9, "")),
+                       LoadErrorKind::EndsEarly, 9, false},
+        FailedLoadCase{"word_without_sound",
+                       writeTemp("second_half.tst", secondListUpTo(4, "\"listen\"\r\n")),
+                       LoadErrorKind::EndsEarly, 4, true},
+        FailedLoadCase{
+            "field_too_long",
+            writeTemp("second_long.tst",
+                      secondListUpTo(2, "knight," + std::string(kMaxFieldBytes + 1, 'k'))),
+            LoadErrorKind::FieldTooLong, 2, true}),
+    testing_support::CaseName());
+
+TEST(ListLoad, FailedLoadDoesNotBlockTheNext)
+{
+    QuizBoard board = loadedBoard();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_TRUE(board.LoadList(fixture("nine.tst")));
+    }
+    EXPECT_FALSE(board.LoadList(fixture("second.tst")));
+    EXPECT_EQ(board.Words(), kSecondWords);
+}
+
+// --- the rows ------------------------------------------------------------------------
+
+TEST(QuizBoard, AfterALoadCaptionsHaveTwoSpacesAndEverythingIsEmptyAndHidden)
+{
+    QuizBoard board = finishedBoard();
+    ASSERT_FALSE(board.LoadList(fixture("second.tst")));
+    board.RefreshRows();
+    EXPECT_FALSE(board.score().shown);
+    for (int i = 0; i < kRowCount; ++i) {
+        const BoardRow& r = board.row(i);
+        EXPECT_EQ(r.readCaption, "Read  " + std::to_string(i + 1));
+        EXPECT_EQ(r.answer, "");
+        EXPECT_EQ(r.markerText, "") << i;
+        EXPECT_FALSE(r.markerShown);
+        EXPECT_EQ(r.correctSpelling, kSecondWords[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(r.correctSpellingShown);
+    }
+    EXPECT_EQ(board.row(9).readCaption, "Read  10");
+}
+
+TEST(QuizBoard, ClearingAnAnswerJudgesItAgainstTheOldWordBeforeTheMarkerIsEmptied)
+{
+    QuizBoard board = loadedBoard();
+    board.SetAnswer(0, "necessary");
+    ASSERT_FALSE(board.LoadList(fixture("second.tst")));
+    std::vector<BoardChange> row0;
+    std::vector<std::string> markers;
+    board.setObserver([&](const BoardChange& change) {
+        if (change.row == 0) {
+            row0.push_back(change);
+            if (change.item == BoardChange::Item::MarkerText) {
+                markers.push_back(board.row(0).markerText);
+            }
+        }
+    });
+    board.RefreshRows();
+    using Item = BoardChange::Item;
+    // The caption is already "Read  1", so only the answer, the marker and the
+    // correct spelling change.
+    EXPECT_EQ(row0, (std::vector<BoardChange>{{Item::Answer, 0},
+                                              {Item::MarkerText, 0},
+                                              {Item::MarkerText, 0},
+                                              {Item::CorrectSpelling, 0}}));
+    // "" against "necessary" is wrong, then the marker is cleared.
+    EXPECT_EQ(markers, (std::vector<std::string>{"K", ""}));
+}
+
+struct JudgeCase {
+    const char* name;
+    friend void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.name; }
+    std::string answer;
+    std::string marker;
+};
+
+class Judging : public ::testing::TestWithParam<JudgeCase> {};
+
+TEST_P(Judging, ComparesExactly)
+{
+    QuizBoard board = loadedBoard();
+    board.SetAnswer(2, GetParam().answer);
+    EXPECT_EQ(board.row(2).markerText, GetParam().marker);
+    EXPECT_FALSE(board.row(2).markerShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Judging,
+                         ::testing::Values(JudgeCase{"exact", "friend", "J"},
+                                           JudgeCase{"capital", "Friend", "K"},
+                                           JudgeCase{"all_capitals", "FRIEND", "K"},
+                                           JudgeCase{"trailing_space", "friend ", "K"},
+                                           JudgeCase{"leading_space", " friend", "K"},
+                                           JudgeCase{"misspelt", "freind", "K"},
+                                           JudgeCase{"prefix", "frien", "K"},
+                                           JudgeCase{"empty", "", "K"}),
+                         testing_support::CaseName());
+
+TEST(QuizBoard, JudgesAgainstTheShownCorrectSpellingNotTheWord)
+{
+    QuizBoard board = loadedBoard();
+    board.SetCorrectSpelling(0, "neccessary");
+    board.SetAnswer(0, "neccessary");
+    EXPECT_EQ(board.row(0).markerText, "J");
+    EXPECT_EQ(board.Words()[0], "necessary");
+}
+
+// --- the finish ----------------------------------------------------------------------
+
+struct ScoreCase {
+    const char* name;
+    friend void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+    int right;
+    std::string text;
+};
+
+class Scores : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(Scores, ScoreLineText)
+{
+    QuizBoard board = loadedBoard();
+    for (int i = 0; i < kRowCount; ++i) {
+        board.SetAnswer(i, i < GetParam().right ? kTenWords[static_cast<std::size_t>(i)] : "x");
+    }
+    board.FinishQuiz();
+    EXPECT_TRUE(board.score().shown);
+    EXPECT_EQ(board.score().text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Scores,
+                         ::testing::Values(ScoreCase{"none", 0, "Your Score is  0%"},
+                                           ScoreCase{"one", 1, "Your Score is  10%"},
+                                           ScoreCase{"seven", 7, "Your Score is  70%"},
+                                           ScoreCase{"all", 10, "Your Score is  100%"}),
+                         testing_support::CaseName());
+
+TEST(QuizBoard, FinishShowsMarkersEverywhereAndCorrectionsOnlyWhereWrong)
+{
+    QuizBoard board = loadedBoard();
+    board.SetAnswer(0, "necessary");
+    board.SetAnswer(1, "becuase");
+    board.SetAnswer(2, "Friend");
+    // Rows 3 to 9 are left empty.
+    board.FinishQuiz();
+    for (int i = 0; i < kRowCount; ++i) {
+        const BoardRow& r = board.row(i);
+        EXPECT_TRUE(r.markerShown) << i;
+        EXPECT_EQ(r.markerText, i == 0 ? "J" : "K") << i;
+        EXPECT_EQ(r.correctSpellingShown, i != 0) << i;
+        if (i >= 3) {
+            EXPECT_EQ(r.answer, "?") << i;
+        }
+    }
+    EXPECT_EQ(board.row(1).answer, "becuase");
+    EXPECT_EQ(board.score().text, "Your Score is  10%");
+}
+
+TEST(QuizBoard, QuestionMarkAsTheWordCountsAsRight)
+{
+    QuizBoard board =
+        loadedBoard(writeTemp("question.tst", "\"?\",q.wav\r\n" + std::string(18, ',') + "x"));
+    board.FinishQuiz();
+    EXPECT_EQ(board.row(0).markerText, "J");
+    EXPECT_FALSE(board.row(0).correctSpellingShown);
+    EXPECT_EQ(board.score().text, "Your Score is  10%");
+}
+
+TEST(QuizBoard, SecondFinishAfterACorrectionScoresAfreshAndKeepsTheCorrectionShown)
+{
+    QuizBoard board = finishedBoard();
+    EXPECT_EQ(board.score().text, "Your Score is  90%");
+    board.SetAnswer(3, "beautiful");
+    board.FinishQuiz();
+    EXPECT_EQ(board.score().text, "Your Score is  100%");
+    EXPECT_EQ(board.row(3).markerText, "J");
+    EXPECT_TRUE(board.row(3).correctSpellingShown);
+}
+
+TEST(QuizBoard, TypingAfterTheFinishChangesTheShownMarkerButNotTheScore)
+{
+    QuizBoard board = finishedBoard();
+    board.SetAnswer(0, "necesary");
+    EXPECT_TRUE(board.row(0).markerShown);
+    EXPECT_EQ(board.row(0).markerText, "K");
+    EXPECT_FALSE(board.row(0).correctSpellingShown);
+    EXPECT_EQ(board.score().text, "Your Score is  90%");
+}
+
+TEST(QuizBoard, FinishShowsTheScoreLineBeforeWritingIt)
+{
+    QuizBoard board = loadedBoard();
+    std::vector<BoardChange> scoreChanges;
+    board.setObserver([&](const BoardChange& change) {
+        if (change.row < 0) {
+            scoreChanges.push_back(change);
+        }
+    });
+    board.FinishQuiz();
+    EXPECT_EQ(scoreChanges, (std::vector<BoardChange>{{BoardChange::Item::ScoreShown, -1},
+                                                      {BoardChange::Item::ScoreText, -1}}));
+}
+
+// A copy kept only from change notices ends up equal to the board itself.
+TEST(QuizBoard, ObserverCanMirrorEveryChange)
+{
+    QuizBoard board;
+    std::array<BoardRow, kRowCount> rows{};
+    ScoreLine score{};
+    board.setObserver([&](const BoardChange& change) {
+        using Item = BoardChange::Item;
+        if (change.row < 0) {
+            if (change.item == Item::ScoreText) {
+                score.text = board.score().text;
+            } else {
+                score.shown = board.score().shown;
+            }
+            return;
+        }
+        const BoardRow& from = board.row(change.row);
+        BoardRow& to = rows[static_cast<std::size_t>(change.row)];
+        switch (change.item) {
+        case Item::ReadCaption:
+            to.readCaption = from.readCaption;
+            break;
+        case Item::Answer:
+            to.answer = from.answer;
+            break;
+        case Item::MarkerText:
+            to.markerText = from.markerText;
+            break;
+        case Item::MarkerShown:
+            to.markerShown = from.markerShown;
+            break;
+        case Item::CorrectSpelling:
+            to.correctSpelling = from.correctSpelling;
+            break;
+        case Item::CorrectSpellingShown:
+            to.correctSpellingShown = from.correctSpellingShown;
+            break;
+        default:
+            break;
+        }
+    });
+    ASSERT_FALSE(board.LoadList(fixture("ten.tst")));
+    board.RefreshRows();
+    board.SetAnswer(4, "beleive");
+    board.SetAnswer(5, "different");
+    board.FinishQuiz();
+    board.SetAnswer(5, "diferent");
+    board.SetCorrectSpelling(6, "Island");
+    board.SetMarkerText(7, "smile");
+    board.SetScoreText("edited");
+    for (int i = 0; i < kRowCount; ++i) {
+        const BoardRow& expected = board.row(i);
+        const BoardRow& got = rows[static_cast<std::size_t>(i)];
+        EXPECT_EQ(got.readCaption, expected.readCaption) << i;
+        EXPECT_EQ(got.answer, expected.answer) << i;
+        EXPECT_EQ(got.markerText, expected.markerText) << i;
+        EXPECT_EQ(got.markerShown, expected.markerShown) << i;
+        EXPECT_EQ(got.correctSpelling, expected.correctSpelling) << i;
+        EXPECT_EQ(got.correctSpellingShown, expected.correctSpellingShown) << i;
+    }
+    EXPECT_EQ(score.text, "edited");
+    EXPECT_TRUE(score.shown);
+}
+
+struct NumberCase {
+    const char* name;
+    friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+    double number;
+    std::string text;
+};
+
+class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTexts, SignCharacterThenDigits)
+{
+    EXPECT_EQ(NumberText(GetParam().number), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberTexts,
+                         ::testing::Values(NumberCase{"zero", 0, " 0"}, NumberCase{"one", 1, " 1"},
+                                           NumberCase{"ten", 10, " 10"},
+                                           NumberCase{"eighty", 80, " 80"},
+                                           NumberCase{"hundred", 100, " 100"},
+                                           NumberCase{"negative", -3, "-3"},
+                                           NumberCase{"fraction", 2.5, " 2.5"}),
+                         testing_support::CaseName());
+
+} // namespace
+} // namespace orthavel

@@ -1,0 +1,176 @@
+#include "test_support.h"
+#include "word_list.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace orthavel {
+namespace {
+
+using testing_support::fixture;
+using testing_support::writeTemp;
+
+// Every field of a file, up to the first failure, and that failure's kind.
+struct ReadResult {
+    std::vector<std::string> fields;
+    std::optional<LoadErrorKind> failure;
+};
+
+ReadResult readAll(const std::string& path)
+{
+    ReadResult result;
+    FieldReader reader;
+    if (auto failed = reader.open(path)) {
+        result.failure = failed->kind;
+        return result;
+    }
+    for (int guard = 0; guard < 100; ++guard) {
+        auto field = reader.nextField();
+        if (field.error) {
+            result.failure = field.error->kind;
+            break;
+        }
+        result.fields.push_back(field.text);
+    }
+    return result;
+}
+
+struct SyntaxCase {
+    const char* name;
+    friend void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << c.name; }
+    std::string input;
+    std::vector<std::string> fields;
+};
+
+class FieldSyntax : public ::testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(FieldSyntax, ReadsFieldsThenEndsEarly)
+{
+    const SyntaxCase& c = GetParam();
+    const ReadResult result = readAll(writeTemp(std::string(c.name) + ".tst", c.input));
+    EXPECT_EQ(result.fields, c.fields);
+    EXPECT_EQ(result.failure, LoadErrorKind::EndsEarly);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldSyntax,
+    ::testing::Values(
+        SyntaxCase{
+            "quoted_crlf", "\"necessary\",\"necessary.wav\"\r\n", {"necessary", "necessary.wav"}},
+        SyntaxCase{"unquoted_crlf", "necessary,necessary.wav\r\n", {"necessary", "necessary.wav"}},
+        SyntaxCase{"lone_lf", "a,a.wav\nb,b.wav\n", {"a", "a.wav", "b", "b.wav"}},
+        SyntaxCase{"lone_cr", "a,a.wav\rb,b.wav\r", {"a", "a.wav", "b", "b.wav"}},
+        SyntaxCase{"line_end_separates", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        SyntaxCase{"no_final_line_end", "a,a.wav", {"a", "a.wav"}},
+        SyntaxCase{"leading_spaces_and_tabs", "  \tword, \t sound.wav", {"word", "sound.wav"}},
+        SyntaxCase{"trailing_blanks_dropped",
+                   "necessary \t,necessary.wav  \r\n",
+                   {"necessary", "necessary.wav"}},
+        SyntaxCase{"inner_space_kept", "ice cream,ice cream.wav", {"ice cream", "ice cream.wav"}},
+        SyntaxCase{"spaces_in_quotes_kept", "\" ice cream \",x", {" ice cream ", "x"}},
+        SyntaxCase{"quoted_comma", "\"a,b\",\"c, d.wav\"", {"a,b", "c, d.wav"}},
+        SyntaxCase{"line_end_in_quotes", "\"a\r\nb\",c", {"a\r\nb", "c"}},
+        SyntaxCase{"unclosed_quote_runs_to_end", "a,\"b,c\r\nd", {"a", "b,c\r\nd"}},
+        SyntaxCase{"after_closing_quote_ignored",
+                   "\"word\" junk,\"s.wav\"x\r\nnext",
+                   {"word", "s.wav", "next"}},
+        SyntaxCase{"quote_inside_unquoted_kept", "it\"s,x", {"it\"s", "x"}},
+        SyntaxCase{"blank_lines_skipped", "\r\n\r\na\r\n  \r\n\n\rb\r\n\r\n", {"a", "b"}},
+        SyntaxCase{"empty_quoted_field", "\"\",b", {"", "b"}},
+        SyntaxCase{"empty_between_commas", "a,,b", {"a", "", "b"}},
+        SyntaxCase{"empty_after_comma_at_line_end", "a,\r\nb", {"a", "", "b"}},
+        SyntaxCase{"utf8_bom_skipped", "\xEF\xBB\xBFword,w.wav", {"word", "w.wav"}},
+        SyntaxCase{"utf8_kept",
+                   "caf\xC3\xA9,\xC3\xA9t\xC3\xA9.wav",
+                   {"caf\xC3\xA9", "\xC3\xA9t\xC3\xA9.wav"}},
+        SyntaxCase{"windows_1252_decoded",
+                   "caf\xE9,\x93quoted\x94 \x80",
+                   {"caf\xC3\xA9", "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC"}},
+        SyntaxCase{"overlong_utf8_is_not_utf8", "\xC0\xAF", {"\xC3\x80\xC2\xAF"}},
+        SyntaxCase{"empty_file", "", {}}, SyntaxCase{"only_blank_lines", "\r\n  \r\n\t\n", {}},
+        SyntaxCase{"comma_then_end", "a,", {"a"}}),
+    testing_support::CaseName());
+
+TEST(FieldReader, FieldAtTheBoundIsReadAndOneByteMoreFails)
+{
+    const std::string longest(kMaxFieldBytes, 'a');
+    EXPECT_EQ(readAll(writeTemp("at_bound.tst", longest + ",x")).fields,
+              (std::vector<std::string>{longest, "x"}));
+
+    for (const std::string& quote : {std::string(), std::string("\"")}) {
+        const ReadResult over =
+            readAll(writeTemp("over_bound.tst", "ok," + quote + longest + "a" + quote));
+        EXPECT_EQ(over.fields, std::vector<std::string>{"ok"}) << "quote: " << quote;
+        EXPECT_EQ(over.failure, LoadErrorKind::FieldTooLong) << "quote: " << quote;
+    }
+}
+
+TEST(FieldReader, OpensOnlyRegularFiles)
+{
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("orthavel-core-tests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "list-fifo.tst").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    // A FIFO with no writer would block an ordinary open() for ever.
+    for (const std::string& path :
+         {fifo, dir.string(), std::string("/dev/zero"), std::string("/dev/null"),
+          fixture("does-not-exist.tst"), std::string("*.tst"), std::string()}) {
+        FieldReader reader;
+        const auto failure = reader.open(path);
+        ASSERT_TRUE(failure.has_value()) << path;
+        EXPECT_EQ(*failure, (LoadError{LoadErrorKind::CannotOpen, path}));
+        EXPECT_FALSE(reader.isOpen());
+    }
+    std::filesystem::remove(fifo);
+}
+
+TEST(FieldReader, ReadFailureIsItsOwnKind)
+{
+    // /proc/self/mem is a regular file whose first page cannot be read.
+    EXPECT_EQ(readAll("/proc/self/mem").failure, LoadErrorKind::CannotRead);
+}
+
+TEST(FieldReader, ReopeningStartsAfresh)
+{
+    FieldReader reader;
+    ASSERT_FALSE(reader.open(fixture("ten.tst")));
+    EXPECT_EQ(reader.nextField().text, "necessary");
+    ASSERT_FALSE(reader.open(fixture("ten.tst")));
+    EXPECT_EQ(reader.nextField().text, "necessary");
+    reader.close();
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_EQ(reader.nextField().error->kind, LoadErrorKind::CannotRead);
+}
+
+struct StartPathCase {
+    const char* name;
+    friend void PrintTo(const StartPathCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<std::string> arguments;
+    std::string path;
+};
+
+class StartPath : public ::testing::TestWithParam<StartPathCase> {};
+
+TEST_P(StartPath, ArgumentTextTakenWhole)
+{
+    EXPECT_EQ(ListPathAtStart(ArgumentText(GetParam().arguments)), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartPath,
+    ::testing::Values(
+        StartPathCase{"none", {}, "sample.tst"}, StartPathCase{"empty", {""}, "sample.tst"},
+        StartPathCase{"windows_style", {"c:\\lists\\week 3.tst"}, "c:\\lists\\week 3.tst"},
+        StartPathCase{"split_by_shell", {"/lists/week", "3.tst"}, "/lists/week 3.tst"},
+        StartPathCase{"double_space_survives_quoted", {"a  b.tst"}, "a  b.tst"}),
+    testing_support::CaseName());
+
+} // namespace
+} // namespace orthavel
