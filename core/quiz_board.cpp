@@ -27,6 +27,7 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
     if (auto failure = reader.open(path)) {
         return failure;
     }
+    m_listPath = path;
     setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);

@@ -99,6 +99,8 @@ public:
     const std::array<std::string, kRowCount>& Sounds() const { return m_sounds; }
     const BoardRow& row(int i) const { return m_rows.at(static_cast<std::size_t>(i)); }
     const ScoreLine& score() const { return m_score; }
+    // The list the current Sounds came from: the last one that opened.
+    const std::string& listPath() const { return m_listPath; }
 
 private:
     BoardRow& rowAt(int i) { return m_rows.at(static_cast<std::size_t>(i)); }
@@ -109,6 +111,7 @@ private:
     std::array<std::string, kRowCount> m_sounds;
     std::array<BoardRow, kRowCount> m_rows;
     ScoreLine m_score;
+    std::string m_listPath;
     Observer m_observer;
 };
 

@@ -1,11 +1,11 @@
 #include "word_list.h"
 
+#include "regular_file.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orthavel {
@@ -156,20 +156,8 @@ std::optional<LoadError> FieldReader::open(const std::string& path)
     m_len = 0;
     m_atLineStart = true;
 
-    // Refuse anything but a regular file before opening it, so that a device is never
-    // opened at all; the check after opening closes the race with a swapped file.
-    struct stat info {};
-    if (path.empty() || path.find('\0') != std::string::npos || ::stat(path.c_str(), &info) != 0 ||
-        !S_ISREG(info.st_mode)) {
-        return error(LoadErrorKind::CannotOpen);
-    }
-    // O_NONBLOCK: a FIFO put in its place must not hang the program in open().
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) {
-        return error(LoadErrorKind::CannotOpen);
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
         return error(LoadErrorKind::CannotOpen);
     }
     m_fd = fd;

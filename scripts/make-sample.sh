@@ -1,0 +1,19 @@
+#!/bin/sh
+# Makes data/sample: sample.tst and the ten WAVE files it names, spoken by espeak-ng.
+# The results are committed, so running Orthavel needs no speech engine; run this
+# again only to change the words. Needs espeak-ng and sox.
+set -eu
+out="$(dirname "$0")/../data/sample"
+mkdir -p "$out"
+words="because friend beautiful necessary island separate February library different believe"
+
+: > "$out/sample.tst"
+for word in $words; do
+    name=$(echo "$word" | tr 'A-Z' 'a-z')
+    espeak-ng -v en-gb -s 130 -w "$out/$name.raw.wav" "$word"
+    # Mono, 16-bit, 22050 Hz, trimmed of leading and trailing silence: small files.
+    sox "$out/$name.raw.wav" -r 22050 -c 1 -b 16 -e signed-integer "$out/$name.wav" \
+        silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse pad 0.05 0.1
+    rm "$out/$name.raw.wav"
+    printf '"%s","%s.wav"\r\n' "$word" "$name" >> "$out/sample.tst"
+done
