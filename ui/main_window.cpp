@@ -1,0 +1,413 @@
+#include "main_window.h"
+
+#include "flat_line_edit.h"
+#include "marker_field.h"
+#include "sound_path.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace orthavel {
+
+namespace {
+
+// The window is laid out in twips, 15 to a logical pixel; Qt scales for high DPI.
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+constexpr int kClientWidth = 8085;
+constexpr int kClientHeight = 5895;
+constexpr int kRowTop = 360;
+constexpr int kRowPitch = 480;
+
+constexpr std::array<std::array<int, 2>, kRowCount> kMarkerSizes = {{{735, 510},
+                                                                     {975, 990},
+                                                                     {735, 750},
+                                                                     {855, 630},
+                                                                     {735, 870},
+                                                                     {1095, 750},
+                                                                     {855, 750},
+                                                                     {735, 750},
+                                                                     {1095, 750},
+                                                                     {1095, 750}}};
+
+const QColor kAnswerInk(0, 0, 192);
+const QColor kMarkerInk(0, 0, 255);
+const QColor kCorrectionPaper(0, 255, 255);
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont arialBold(qreal points)
+{
+    QFont font;
+    // Liberation Sans has Arial's metrics and stands in for it on Linux.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QFont windowFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+QFont markerFont()
+{
+    QFont font(QStringLiteral("Wingdings"));
+    font.setPointSizeF(18);
+    font.setBold(true);
+    return font;
+}
+
+void setColours(QWidget* widget, const QColor& ink, const QColor& paper)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::Base, paper);
+    widget->setPalette(palette);
+}
+
+// A text control takes the board's value only when it differs, so the cursor and undo
+// history of the field being typed in survive the round trip.
+void showText(QLineEdit* field, const std::string& text)
+{
+    const QString value = fromUtf8(text);
+    if (field->text() != value) {
+        field->setText(value);
+    }
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+QString loadFailureText(const LoadError& failure)
+{
+    const std::string_view reason = describe(failure.kind);
+    return Form1::tr("The word list \"%1\" %2.")
+        .arg(QFile::decodeName(QByteArray::fromStdString(failure.path)),
+             QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
+}
+
+Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(std::move(seams))
+{
+    MarkerField::installAccessibility();
+    setWindowTitle(QStringLiteral("Orthavel"));
+    setWindowIcon(QIcon(QStringLiteral(":/orthavel/orthavel.xpm")));
+    // A fixed dialog frame: title bar and system menu, no minimize or maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1"));
+    client->setFixedSize(px(kClientWidth), px(kClientHeight));
+    client->setFont(windowFont());
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    createPanel(client);
+    createRows(client);
+    createFooter(client);
+    createMenus();
+    setTabOrder();
+    connectEvents();
+
+    m_board.setObserver([this](const BoardChange& change) { mirror(change); });
+    mirrorAll();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(px(300), px(735));
+}
+
+Form1::~Form1() = default;
+
+QLineEdit* Form1::Text1(int i) const
+{
+    return m_answers.at(index(i));
+}
+QLineEdit* Form1::Text3(int i) const
+{
+    return m_corrections.at(index(i));
+}
+QLineEdit* Form1::Text4() const
+{
+    return m_score;
+}
+
+void Form1::createPanel(QWidget* client)
+{
+    m_picture = new QFrame(client);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setGeometry(twips(0, 0, 8055, 5895));
+    m_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_picture->setLineWidth(1);
+    QPalette palette = m_picture->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_picture->setPalette(palette);
+    m_picture->setAutoFillBackground(true);
+    // The first tab stop: holding the focus at start-up, it shows no focus itself.
+    m_picture->setFocusPolicy(Qt::StrongFocus);
+    m_picture->setAccessibleName(tr("Spelling test"));
+}
+
+void Form1::createRows(QWidget* client)
+{
+    const QColor paper = client->palette().color(QPalette::Base);
+    // Created in stacking order: buttons and answers, then the markers (a later row's
+    // above an earlier row's), then the correct spellings above them all.
+    for (int i = 0; i < kRowCount; ++i) {
+        const int top = kRowTop + kRowPitch * i;
+        const QString number = QString::number(i + 1);
+
+        auto* read = new QPushButton(client);
+        read->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        read->setGeometry(twips(240, top, 975, 375));
+        read->setFont(arialBold(9));
+        read->setAutoDefault(false);
+        read->setAccessibleName(tr("Read word %1").arg(number));
+        read->installEventFilter(this);
+        m_readButtons[index(i)] = read;
+
+        auto* answer = new FlatLineEdit(client);
+        answer->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        answer->setGeometry(twips(1440, top, 2175, 405));
+        answer->setFont(arialBold(12));
+        setColours(answer, kAnswerInk, Qt::white);
+        // Nothing may spell for the pupil.
+        answer->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+        answer->setAccessibleName(tr("Answer %1").arg(number));
+        answer->installEventFilter(this);
+        m_answers[index(i)] = answer;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        const int top = kRowTop + kRowPitch * i;
+        auto* marker = new MarkerField(client);
+        marker->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        const auto& size = kMarkerSizes[index(i)];
+        marker->setGeometry(twips(3720, top, size[0], size[1]));
+        marker->setFont(markerFont());
+        setColours(marker, kMarkerInk, i == 0 || i == 2 ? QColor(Qt::white) : paper);
+        marker->setAccessibleName(tr("Result %1").arg(i + 1));
+        m_markers[index(i)] = marker;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        const int top = kRowTop + kRowPitch * i;
+        auto* correction = new FlatLineEdit(client);
+        correction->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        correction->setGeometry(twips(4200, top, 2295, 405));
+        correction->setFont(arialBold(12));
+        setColours(correction, client->palette().color(QPalette::Text), kCorrectionPaper);
+        correction->setAccessibleName(tr("Correct spelling %1").arg(i + 1));
+        m_corrections[index(i)] = correction;
+    }
+}
+
+void Form1::createFooter(QWidget* client)
+{
+    m_doneButton = new QPushButton(tr("I'm Done!"), client);
+    m_doneButton->setObjectName(QStringLiteral("Command2"));
+    m_doneButton->setGeometry(twips(240, 5400, 1695, 375));
+    m_doneButton->setAutoDefault(false);
+    m_doneButton->installEventFilter(this);
+
+    m_score = new FlatLineEdit(client);
+    m_score->setObjectName(QStringLiteral("Text4"));
+    m_score->setGeometry(twips(2160, 5400, 4332, 372));
+    m_score->setAccessibleName(tr("Score"));
+}
+
+void Form1::createMenus()
+{
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("File"));
+    m_fileOpen = m_fileMenu->addAction(tr("&Open"));
+    m_filePrint = m_fileMenu->addAction(tr("&Print..."));
+    m_fileExit = m_fileMenu->addAction(tr("&Exit"));
+    m_helpMenu = menuBar()->addMenu(tr("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("Help"));
+    m_about = m_helpMenu->addAction(tr("&About"));
+    m_fileOpen->setObjectName(QStringLiteral("FileOpen"));
+    m_filePrint->setObjectName(QStringLiteral("FilePrint"));
+    m_fileExit->setObjectName(QStringLiteral("FileExit"));
+    m_about->setObjectName(QStringLiteral("About"));
+}
+
+void Form1::setTabOrder()
+{
+    std::vector<QWidget*> order = {m_picture, Command1(0), Text1(0), Text2(0), Text3(0)};
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(Command1(i));
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(Text1(i));
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(Text2(i));
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(Text3(i));
+    }
+    order.push_back(m_doneButton);
+    order.push_back(m_score);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    }
+}
+
+void Form1::connectEvents()
+{
+    for (int i = 0; i < kRowCount; ++i) {
+        connect(Command1(i), &QPushButton::clicked, this, [this, i] { command1Click(i); });
+        // textEdited: the user's own edits; the program's go to the board directly.
+        connect(Text1(i), &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_board.SetAnswer(i, text.toStdString()); });
+        connect(Text2(i), &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_board.SetMarkerText(i, text.toStdString()); });
+        connect(Text3(i), &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            m_board.SetCorrectSpelling(i, text.toStdString());
+        });
+    }
+    connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
+    connect(m_score, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_board.SetScoreText(text.toStdString()); });
+    connect(m_fileExit, &QAction::triggered, this, &QWidget::close);
+}
+
+bool Form1::loadAtStart(const std::vector<std::string>& arguments)
+{
+    const std::string path = ListPathAtStart(ArgumentText(arguments));
+    if (const auto failure = m_board.LoadList(path)) {
+        m_seams.messages->show(nullptr, MessageBoxes::Kind::Warning, loadFailureText(*failure));
+        return false;
+    }
+    m_board.RefreshRows();
+    m_picture->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Form1::command1Click(int i)
+{
+    const std::string& sound = m_board.Sounds()[index(i)];
+    m_seams.sound->play(ResolveSoundPath(sound, m_board.listPath()));
+    Text1(i)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::focusAfterAnswer(int i)
+{
+    QWidget* next = i < kRowCount - 1 ? static_cast<QWidget*>(Command1(i + 1)) : m_doneButton;
+    next->setFocus(Qt::TabFocusReason);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    for (int i = 0; i < kRowCount; ++i) {
+        if (watched == Text1(i)) {
+            // Enter, or a tab character that got past focus navigation, moves on; the
+            // key itself still reaches the field.
+            const bool tabCharacter =
+                key->text() == QLatin1String("\t") && key->key() != Qt::Key_Tab;
+            if (isEnter(key) || tabCharacter) {
+                focusAfterAnswer(i);
+            }
+            return false;
+        }
+    }
+    // A focused button is pressed by Enter as well as Space; none is a default button.
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key)) {
+        if (!key->isAutoRepeat()) {
+            button->click();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::mirror(const BoardChange& change)
+{
+    using Item = BoardChange::Item;
+    if (change.row < 0) {
+        const ScoreLine& score = m_board.score();
+        if (change.item == Item::ScoreText) {
+            showText(m_score, score.text);
+        } else {
+            m_score->setVisible(score.shown);
+        }
+        return;
+    }
+    const int i = change.row;
+    const BoardRow& row = m_board.row(i);
+    switch (change.item) {
+    case Item::ReadCaption:
+        Command1(i)->setText(fromUtf8(row.readCaption));
+        break;
+    case Item::Answer:
+        showText(Text1(i), row.answer);
+        break;
+    case Item::MarkerText:
+        showText(Text2(i), row.markerText);
+        break;
+    case Item::MarkerShown:
+        Text2(i)->setVisible(row.markerShown);
+        break;
+    case Item::CorrectSpelling:
+        showText(Text3(i), row.correctSpelling);
+        break;
+    case Item::CorrectSpellingShown:
+        Text3(i)->setVisible(row.correctSpellingShown);
+        break;
+    case Item::Word:
+    case Item::Sound:
+    case Item::ScoreText:
+    case Item::ScoreShown:
+        break;
+    }
+}
+
+void Form1::mirrorAll()
+{
+    using Item = BoardChange::Item;
+    for (int i = 0; i < kRowCount; ++i) {
+        for (const Item item :
+             {Item::ReadCaption, Item::Answer, Item::MarkerText, Item::MarkerShown,
+              Item::CorrectSpelling, Item::CorrectSpellingShown}) {
+            mirror({item, i});
+        }
+    }
+    mirror({Item::ScoreText, -1});
+    mirror({Item::ScoreShown, -1});
+}
+
+} // namespace orthavel

@@ -1,0 +1,107 @@
+#pragma once
+
+// Form1, the program's one window. Data flows one way round: a control's event goes
+// to the board through one setter (SetAnswer, FinishQuiz, ...); the board reports each
+// change it makes; mirror() copies that one item into its control. No rule of the test
+// lives here, and no control's text is read back as state.
+
+#include "message_boxes.h"
+#include "quiz_board.h"
+#include "sound_player.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace orthavel {
+
+class FlatLineEdit;
+class MarkerField;
+
+// What the window reaches the platform through; tests put recorders here.
+struct WindowSeams {
+    std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<MessageBoxes> messages;
+};
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(WindowSeams seams, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The window's Load step, before it is first shown: loads the list the arguments
+    // name (or "sample.tst") and fills the rows. On failure it has shown a message
+    // naming the failure and the file, and the program should end.
+    bool loadAtStart(const std::vector<std::string>& arguments);
+
+    const QuizBoard& board() const { return m_board; }
+    QuizBoard& board() { return m_board; }
+    WindowSeams& seams() { return m_seams; }
+
+    QFrame* Picture1() const { return m_picture; }
+    QPushButton* Command1(int i) const { return m_readButtons.at(index(i)); }
+    QLineEdit* Text1(int i) const;
+    MarkerField* Text2(int i) const { return m_markers.at(index(i)); }
+    QLineEdit* Text3(int i) const;
+    QPushButton* Command2() const { return m_doneButton; }
+    QLineEdit* Text4() const;
+
+    QMenu* File() const { return m_fileMenu; }
+    QMenu* Help() const { return m_helpMenu; }
+    QAction* FileOpen() const { return m_fileOpen; }
+    QAction* FilePrint() const { return m_filePrint; }
+    QAction* FileExit() const { return m_fileExit; }
+    QAction* About() const { return m_about; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static std::size_t index(int i) { return static_cast<std::size_t>(i); }
+
+    void createPanel(QWidget* client);
+    void createRows(QWidget* client);
+    void createFooter(QWidget* client);
+    void createMenus();
+    void setTabOrder();
+    void connectEvents();
+
+    void mirror(const BoardChange& change);
+    void mirrorAll();
+
+    void command1Click(int i);
+    void focusAfterAnswer(int i);
+
+    QuizBoard m_board;
+    WindowSeams m_seams;
+
+    QFrame* m_picture = nullptr;
+    std::array<QPushButton*, kRowCount> m_readButtons{};
+    std::array<FlatLineEdit*, kRowCount> m_answers{};
+    std::array<MarkerField*, kRowCount> m_markers{};
+    std::array<FlatLineEdit*, kRowCount> m_corrections{};
+    QPushButton* m_doneButton = nullptr;
+    FlatLineEdit* m_score = nullptr;
+
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_fileOpen = nullptr;
+    QAction* m_filePrint = nullptr;
+    QAction* m_fileExit = nullptr;
+    QAction* m_about = nullptr;
+};
+
+// The start-up message for a list that would not load.
+QString loadFailureText(const LoadError& failure);
+
+} // namespace orthavel
