@@ -1,0 +1,429 @@
+#include "main_window.h"
+#include "marker_field.h"
+#include "recorders.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace orthavel;
+using namespace orthavel::testing_support;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(ORTHAVEL_FIXTURES);
+const QString kSample = QStringLiteral(ORTHAVEL_SAMPLE_DIR);
+
+// ten.tst's words, row by row.
+const QStringList kTenWords = {"necessary", "because", "friend",   "beautiful", "believe",
+                               "different", "island",  "separate", "tomorrow",  "weird"};
+
+// A window on a list, with recorders for sound and messages, shown and active.
+struct Harness {
+    SoundLog sounds;
+    MessageLog messages;
+    std::unique_ptr<Form1> form;
+
+    explicit Harness(const QString& list = kFixtures + "/ten.tst", bool show = true)
+    {
+        form =
+            std::make_unique<Form1>(WindowSeams{std::make_unique<RecordingSoundPlayer>(sounds),
+                                                std::make_unique<RecordingMessageBoxes>(messages)});
+        loaded = form->loadAtStart({list.toStdString()});
+        if (show && loaded) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+    }
+    bool loaded = false;
+
+    void typeAnswer(int row, const QString& text)
+    {
+        form->Text1(row)->setFocus();
+        QTest::keyClicks(form->Text1(row), text);
+    }
+    void finish() { QTest::mouseClick(form->Command2(), Qt::LeftButton); }
+};
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// The focus cycle from Picture1, pressing `key` until it comes back round.
+QStringList walkFocus(Form1& form, Qt::Key key)
+{
+    form.Picture1()->setFocus();
+    QStringList names;
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        names << focusName();
+        if (QApplication::focusWidget() == form.Picture1()) {
+            break;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpState();
+    void geometry_data();
+    void geometry();
+    void laterControlsLieAbove();
+    void fontsAndFrame();
+    void tabOrder_data();
+    void tabOrder();
+    void enterAndTab_data();
+    void enterAndTab();
+    void buttonsArePressedBySpaceAndEnter();
+    void typingGoesToTheBoard();
+    void finishWithSevenRight();
+    void readClickPlaysThenFocusesTheAnswer();
+    void soundBesideTheListIsFound();
+    void missingSampleListShowsMessageAndNoWindow();
+    void markersDrawFacesAndSpeakMeaning();
+    void answersAskForNoPrediction();
+};
+
+void FormTest::startUpState()
+{
+    Harness h;
+    QVERIFY(h.loaded);
+    QCOMPARE(h.form->windowTitle(), QStringLiteral("Orthavel"));
+    QCOMPARE(h.form->centralWidget()->size(), QSize(539, 393));
+    QCOMPARE(h.form->minimumSize(), h.form->maximumSize());
+    QVERIFY(!(h.form->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(h.form->pos(), QPoint(20, 49));
+    for (int i = 0; i < kRowCount; ++i) {
+        QCOMPARE(h.form->Command1(i)->text(), QStringLiteral("Read  %1").arg(i + 1));
+        QCOMPARE(h.form->Text1(i)->text(), QString());
+        QVERIFY(h.form->Text1(i)->isVisible());
+        QVERIFY(!h.form->Text2(i)->isVisible());
+        QVERIFY(!h.form->Text3(i)->isVisible());
+        QCOMPARE(h.form->Text3(i)->text(), kTenWords[i]);
+    }
+    QCOMPARE(h.form->Command2()->text(), QStringLiteral("I'm Done!"));
+    QVERIFY(!h.form->Text4()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), h.form->Picture1());
+
+    // One Tab from the start lands on "Read  1".
+    QTest::keyClick(h.form->Picture1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.form->Command1(0));
+}
+
+void FormTest::geometry_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("panel") << "Picture1" << QRect(0, 0, 537, 393);
+    QTest::newRow("read 1") << "Command1_0" << QRect(16, 24, 65, 25);
+    QTest::newRow("answer 5") << "Text1_4" << QRect(96, 152, 145, 27);
+    QTest::newRow("marker 1") << "Text2_0" << QRect(248, 24, 49, 34);
+    QTest::newRow("marker 2") << "Text2_1" << QRect(248, 56, 65, 66);
+    QTest::newRow("marker 6") << "Text2_5" << QRect(248, 184, 73, 50);
+    QTest::newRow("correction 10") << "Text3_9" << QRect(280, 312, 153, 27);
+    QTest::newRow("done") << "Command2" << QRect(16, 360, 113, 25);
+    QTest::newRow("score") << "Text4" << QRect(144, 360, 289, 25);
+}
+
+void FormTest::geometry()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
+    Harness h(kFixtures + "/ten.tst", false);
+    auto* widget = h.form->centralWidget()->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), expected);
+}
+
+void FormTest::laterControlsLieAbove()
+{
+    Harness h;
+    h.finish();
+    QWidget* client = h.form->centralWidget();
+    // Marker 2 reaches under marker 3; both reach under the correct spellings.
+    QCOMPARE(client->childAt(260, 100), h.form->Text2(2));
+    QCOMPARE(client->childAt(300, 100), h.form->Text3(2));
+    QCOMPARE(client->childAt(300, 70), h.form->Text3(1));
+    QCOMPARE(client->childAt(260, 70), h.form->Text2(1));
+    QCOMPARE(client->childAt(536, 200), h.form->Picture1());
+    QCOMPARE(client->childAt(538, 200), nullptr); // the window's own strip right of the panel
+}
+
+void FormTest::fontsAndFrame()
+{
+    Harness h(kFixtures + "/ten.tst", false);
+    // Arial is not on Linux; its metric twin must be what is drawn.
+    QCOMPARE(QFontInfo(h.form->Text1(0)->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(h.form->Command1(0)->font()).family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(QFontInfo(h.form->Text1(0)->font()).bold());
+    QCOMPARE(h.form->Text1(0)->font().pointSizeF(), 12.0);
+    QCOMPARE(h.form->Command1(0)->font().pointSizeF(), 9.0);
+    QCOMPARE(h.form->Command2()->font().pointSizeF(), 8.25);
+    QCOMPARE(h.form->Text2(0)->font().pointSizeF(), 18.0);
+    QCOMPARE(h.form->Text3(0)->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QCOMPARE(h.form->Text1(0)->palette().color(QPalette::Text), QColor(0, 0, 192));
+    QCOMPARE(h.form->Text2(3)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QVERIFY(!h.form->Text1(0)->hasFrame()); // drawn flat, not sunken
+}
+
+void FormTest::tabOrder_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QStringList>("forward");
+    QStringList before = {"Command1_0", "Text1_0"};
+    for (int i = 1; i < kRowCount; ++i) {
+        before << QStringLiteral("Command1_%1").arg(i);
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        before << QStringLiteral("Text1_%1").arg(i);
+    }
+    before << "Command2"
+           << "Picture1";
+
+    // Finished with rows 0 and 5 right: those rows show no correct spelling.
+    QStringList after = {"Command1_0", "Text1_0", "Text2_0"};
+    for (int i = 1; i < kRowCount; ++i) {
+        after << QStringLiteral("Command1_%1").arg(i);
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        after << QStringLiteral("Text1_%1").arg(i);
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        after << QStringLiteral("Text2_%1").arg(i);
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        if (i != 5) {
+            after << QStringLiteral("Text3_%1").arg(i);
+        }
+    }
+    after << "Command2"
+          << "Text4"
+          << "Picture1";
+    QTest::newRow("before the finish") << false << before;
+    QTest::newRow("after the finish") << true << after;
+}
+
+void FormTest::tabOrder()
+{
+    QFETCH(bool, finished);
+    QFETCH(QStringList, forward);
+    Harness h;
+    if (finished) {
+        h.typeAnswer(0, kTenWords[0]);
+        h.typeAnswer(5, kTenWords[5]);
+        h.finish();
+    }
+    QCOMPARE(walkFocus(*h.form, Qt::Key_Tab), forward);
+
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    backward.removeFirst(); // Picture1, where both walks start
+    backward << "Picture1";
+    QCOMPARE(walkFocus(*h.form, Qt::Key_Backtab), backward);
+}
+
+void FormTest::enterAndTab_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("enter row 0") << false << 0 << int(Qt::Key_Return) << "Command1_1";
+    QTest::newRow("keypad enter row 0") << false << 0 << int(Qt::Key_Enter) << "Command1_1";
+    QTest::newRow("tab row 0") << false << 0 << int(Qt::Key_Tab) << "Command1_1";
+    QTest::newRow("enter row 4") << false << 4 << int(Qt::Key_Return) << "Command1_5";
+    QTest::newRow("tab row 4") << false << 4 << int(Qt::Key_Tab) << "Text1_5";
+    QTest::newRow("enter row 9") << false << 9 << int(Qt::Key_Return) << "Command2";
+    QTest::newRow("tab row 9") << false << 9 << int(Qt::Key_Tab) << "Command2";
+    QTest::newRow("enter row 0 finished") << true << 0 << int(Qt::Key_Return) << "Command1_1";
+    QTest::newRow("tab row 0 finished") << true << 0 << int(Qt::Key_Tab) << "Text2_0";
+}
+
+void FormTest::enterAndTab()
+{
+    QFETCH(bool, finished);
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(QString, lands);
+    Harness h;
+    if (finished) {
+        h.finish();
+    }
+    h.typeAnswer(row, "abc");
+    QTest::keyClick(h.form->Text1(row), static_cast<Qt::Key>(key));
+    QCOMPARE(focusName(), lands);
+    // Landing on a Read button does not press it, and the key typed nothing.
+    QVERIFY(h.sounds.played.empty());
+    QCOMPARE(h.form->Text1(row)->text(), QString::fromLatin1(finished ? "?abc" : "abc"));
+}
+
+void FormTest::buttonsArePressedBySpaceAndEnter()
+{
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        Harness h;
+        h.form->Command1(3)->setFocus();
+        QTest::keyClick(h.form->Command1(3), key);
+        QCOMPARE(h.sounds.played.size(), std::size_t{1});
+        QCOMPARE(focusName(), QStringLiteral("Text1_3"));
+
+        h.form->Command2()->setFocus();
+        QTest::keyClick(h.form->Command2(), key);
+        QVERIFY(h.form->Text4()->isVisible());
+    }
+}
+
+void FormTest::typingGoesToTheBoard()
+{
+    Harness h;
+    h.typeAnswer(2, "frend");
+    QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
+    QCOMPARE(h.form->Text2(2)->text(), QStringLiteral("K"));
+    QVERIFY(!h.form->Text2(2)->isVisible());
+    // Mending the middle of a word keeps the cursor where the pupil is typing.
+    h.form->Text1(2)->setCursorPosition(2);
+    QTest::keyClicks(h.form->Text1(2), "i");
+    QCOMPARE(h.form->Text1(2)->text(), QStringLiteral("friend"));
+    QCOMPARE(h.form->Text1(2)->cursorPosition(), 3);
+    QCOMPARE(h.form->Text2(2)->text(), QStringLiteral("J"));
+    QTest::keyClick(h.form->Text1(2), Qt::Key_Backspace);
+    QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
+}
+
+void FormTest::finishWithSevenRight()
+{
+    Harness h;
+    for (int i = 0; i < 7; ++i) {
+        h.typeAnswer(i, kTenWords[i]);
+    }
+    h.typeAnswer(7, "seperate");
+    h.typeAnswer(8, "Tomorrow");
+    h.finish();
+    QCOMPARE(h.form->Text4()->text(), QStringLiteral("Your Score is  70%"));
+    QVERIFY(h.form->Text4()->isVisible());
+    for (int i = 0; i < kRowCount; ++i) {
+        QVERIFY(h.form->Text2(i)->isVisible());
+        QCOMPARE(h.form->Text2(i)->text(), QString::fromLatin1(i < 7 ? "J" : "K"));
+        QCOMPARE(h.form->Text3(i)->isVisible(), i >= 7);
+    }
+    QCOMPARE(h.form->Text1(9)->text(), QStringLiteral("?"));
+
+    // Typing after the finish changes the shown face at once, not the score.
+    h.typeAnswer(0, "x");
+    QCOMPARE(h.form->Text2(0)->text(), QStringLiteral("K"));
+    QCOMPARE(h.form->Text4()->text(), QStringLiteral("Your Score is  70%"));
+}
+
+void FormTest::readClickPlaysThenFocusesTheAnswer()
+{
+    Harness h;
+    QString focusWhenPlayed;
+    QTest::mouseClick(h.form->Command1(4), Qt::LeftButton);
+    QCOMPARE(h.sounds.played, std::vector<std::string>{"sounds/believe.wav"});
+    QCOMPARE(focusName(), QStringLiteral("Text1_4"));
+    // A sound that does not exist still moves the cursor to the answer.
+    QTest::mouseClick(h.form->Command1(9), Qt::LeftButton);
+    QCOMPARE(h.sounds.played.back(), std::string("sounds/weird.wav"));
+    QCOMPARE(focusName(), QStringLiteral("Text1_9"));
+}
+
+void FormTest::soundBesideTheListIsFound()
+{
+    QTemporaryDir elsewhere;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    Harness h(kSample + "/sample.tst");
+    QTest::mouseClick(h.form->Command1(0), Qt::LeftButton);
+    QDir::setCurrent(previous);
+    QCOMPARE(QString::fromStdString(h.sounds.played.at(0)), kSample + "/because.wav");
+}
+
+void FormTest::missingSampleListShowsMessageAndNoWindow()
+{
+    QTemporaryDir empty;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    SoundLog sounds;
+    MessageLog messages;
+    Form1 form(WindowSeams{std::make_unique<RecordingSoundPlayer>(sounds),
+                           std::make_unique<RecordingMessageBoxes>(messages)});
+    const bool loaded = form.loadAtStart({});
+    QDir::setCurrent(previous);
+    QVERIFY(!loaded);
+    QCOMPARE(messages.texts,
+             std::vector<QString>{"The word list \"sample.tst\" cannot be opened."});
+    QVERIFY(!form.isVisible());
+
+    // A list that ends early is named with its own failure.
+    Form1 other(WindowSeams{std::make_unique<RecordingSoundPlayer>(sounds),
+                            std::make_unique<RecordingMessageBoxes>(messages)});
+    QVERIFY(!other.loadAtStart({(kFixtures + "/nine.tst").toStdString()}));
+    QCOMPARE(messages.texts.back(),
+             "The word list \"" + kFixtures + "/nine.tst\" ends before its tenth word and sound.");
+}
+
+void FormTest::markersDrawFacesAndSpeakMeaning()
+{
+    Harness h;
+    h.typeAnswer(0, kTenWords[0]);
+    h.finish();
+    MarkerField* right = h.form->Text2(0);
+    MarkerField* wrong = h.form->Text2(2);
+    QCOMPARE(right->text(), QStringLiteral("J"));
+    QCOMPARE(wrong->text(), QStringLiteral("K"));
+
+    if (right->drawsFaces()) {
+        // A face in the marker's blue, in the top left, and not the same face twice.
+        const QImage smile = right->grab(QRect(0, 0, 30, 30)).toImage();
+        const QImage straight = wrong->grab(QRect(0, 0, 30, 30)).toImage();
+        auto bluePixels = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                }
+            }
+            return count;
+        };
+        QVERIFY(bluePixels(smile) > 40);
+        QVERIFY(bluePixels(straight) > 40);
+        QVERIFY(smile != straight);
+    }
+
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(right);
+    QVERIFY(a11y);
+    QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Result 1"));
+    QCOMPARE(a11y->text(QAccessible::Value), QStringLiteral("right"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(wrong)->text(QAccessible::Value),
+             QStringLiteral("wrong"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Command1(0))->text(QAccessible::Name),
+             QStringLiteral("Read word 1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Text1(0))->text(QAccessible::Name),
+             QStringLiteral("Answer 1"));
+}
+
+void FormTest::answersAskForNoPrediction()
+{
+    Harness h(kFixtures + "/ten.tst", false);
+    const Qt::InputMethodHints hints = h.form->Text1(0)->inputMethodHints();
+    QVERIFY(hints & Qt::ImhNoPredictiveText);
+    QVERIFY(hints & Qt::ImhNoAutoUppercase);
+}
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
