@@ -18,8 +18,9 @@ configure: setup
 build: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 
+# In the sample folder with no argument, so the default "sample.tst" is the one found.
 run: build
-	@echo "orthavel: the window comes with the next step; the core is built."
+	cd data/sample && ../../$(BUILD_DIR)/ui/orthavel
 
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
