@@ -118,7 +118,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
 {
     MarkerField::installAccessibility();
     setWindowTitle(QStringLiteral("Orthavel"));
-    setWindowIcon(QIcon(QStringLiteral(":/orthavel/orthavel.xpm")));
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/orthavel/orthavel.xpm"))));
     // A fixed dialog frame: title bar and system menu, no minimize or maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

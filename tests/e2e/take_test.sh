@@ -12,7 +12,8 @@ start_display
 audio="$E2E_TMP/audio.raw"
 (cd "$sample" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$orthavel") \
     >"$E2E_TMP/orthavel.log" 2>&1 &
-E2E_PIDS+=($!)
+pid=$!
+E2E_PIDS+=($pid)
 window=$(find_window '^Orthavel$') || fail "the window did not appear"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 # The menu bar sits above the 393-pixel client area.
@@ -56,4 +57,8 @@ for row in 0 1 2 9; do
     blue=$(count_colour "$shot" 248 $((menu + 24 + 32 * row)) 30 30 "#0000FF")
     [ "$blue" -gt 40 ] || fail "no face on row $((row + 1)) ($blue blue pixels)"
 done
+
+# With sound started, SIGTERM still ends the program (SDL installs no handler for it).
+kill -TERM "$pid"
+wait_for 10 sh -c "! kill -0 $pid" || fail "SIGTERM did not end the program after a sound"
 echo "PASS: took the test; screenshot in $shot"

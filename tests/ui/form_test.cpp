@@ -108,6 +108,7 @@ void FormTest::startUpState()
     QCOMPARE(h.form->minimumSize(), h.form->maximumSize());
     QVERIFY(!(h.form->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(h.form->pos(), QPoint(20, 49));
+    QVERIFY(h.form->windowIcon().availableSizes().contains(QSize(32, 32)));
     for (int i = 0; i < kRowCount; ++i) {
         QCOMPARE(h.form->Command1(i)->text(), QStringLiteral("Read  %1").arg(i + 1));
         QCOMPARE(h.form->Text1(i)->text(), QString());
