@@ -9,14 +9,14 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orthavel"));
-    QApplication::setApplicationVersion(QStringLiteral(ORTHAVEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORTHAVEL_APP_ID));
 
     // QApplication has taken its own options out of argv; the rest name the list.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
-    orthavel::Form1 window({std::make_unique<orthavel::SdlSoundPlayer>(),
-                            std::make_unique<orthavel::QtMessageBoxes>()});
+    orthavel::Form1 window(
+        {std::make_unique<orthavel::SdlSoundPlayer>(), std::make_unique<orthavel::QtMessageBoxes>(),
+         std::make_unique<orthavel::QtFileDialog>(), std::make_unique<orthavel::CupsPrinter>()});
     if (!window.loadAtStart(arguments)) {
         return 1;
     }

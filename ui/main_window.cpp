@@ -2,6 +2,7 @@
 
 #include "flat_line_edit.h"
 #include "marker_field.h"
+#include "menu_commands.h"
 #include "sound_path.h"
 
 #include <QApplication>
@@ -299,7 +300,11 @@ void Form1::connectEvents()
     connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
     connect(m_score, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_board.SetScoreText(text.toStdString()); });
-    connect(m_fileExit, &QAction::triggered, this, &QWidget::close);
+    m_commands = new MenuCommands(*this);
+    connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
+    connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
+    connect(m_fileExit, &QAction::triggered, m_commands, &MenuCommands::FileExit);
+    connect(m_about, &QAction::triggered, m_commands, &MenuCommands::About);
 }
 
 bool Form1::loadAtStart(const std::vector<std::string>& arguments)

@@ -5,7 +5,9 @@
 // change it makes; mirror() copies that one item into its control. No rule of the test
 // lives here, and no control's text is read back as state.
 
+#include "file_dialog.h"
 #include "message_boxes.h"
+#include "print_job.h"
 #include "quiz_board.h"
 #include "sound_player.h"
 
@@ -26,11 +28,14 @@ namespace orthavel {
 
 class FlatLineEdit;
 class MarkerField;
+class MenuCommands;
 
 // What the window reaches the platform through; tests put recorders here.
 struct WindowSeams {
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<FileDialog> files;
+    std::unique_ptr<Printer> printer;
 };
 
 class Form1 : public QMainWindow {
@@ -99,6 +104,7 @@ private:
     QAction* m_filePrint = nullptr;
     QAction* m_fileExit = nullptr;
     QAction* m_about = nullptr;
+    MenuCommands* m_commands = nullptr;
 };
 
 // The start-up message for a list that would not load.

@@ -1,6 +1,6 @@
+#include "harness.h"
 #include "main_window.h"
 #include "marker_field.h"
-#include "recorders.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,46 +18,6 @@ using namespace orthavel;
 using namespace orthavel::testing_support;
 
 namespace {
-
-const QString kFixtures = QStringLiteral(ORTHAVEL_FIXTURES);
-const QString kSample = QStringLiteral(ORTHAVEL_SAMPLE_DIR);
-
-// ten.tst's words, row by row.
-const QStringList kTenWords = {"necessary", "because", "friend",   "beautiful", "believe",
-                               "different", "island",  "separate", "tomorrow",  "weird"};
-
-// A window on a list, with recorders for sound and messages, shown and active.
-struct Harness {
-    SoundLog sounds;
-    MessageLog messages;
-    std::unique_ptr<Form1> form;
-
-    explicit Harness(const QString& list = kFixtures + "/ten.tst", bool show = true)
-    {
-        form =
-            std::make_unique<Form1>(WindowSeams{std::make_unique<RecordingSoundPlayer>(sounds),
-                                                std::make_unique<RecordingMessageBoxes>(messages)});
-        loaded = form->loadAtStart({list.toStdString()});
-        if (show && loaded) {
-            form->show();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        }
-    }
-    bool loaded = false;
-
-    void typeAnswer(int row, const QString& text)
-    {
-        form->Text1(row)->setFocus();
-        QTest::keyClicks(form->Text1(row), text);
-    }
-    void finish() { QTest::mouseClick(form->Command2(), Qt::LeftButton); }
-};
-
-QString focusName()
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
 
 // The focus cycle from Picture1, pressing `key` until it comes back round.
 QStringList walkFocus(Form1& form, Qt::Key key)
@@ -358,10 +318,9 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
     QTemporaryDir empty;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(empty.path());
-    SoundLog sounds;
-    MessageLog messages;
-    Form1 form(WindowSeams{std::make_unique<RecordingSoundPlayer>(sounds),
-                           std::make_unique<RecordingMessageBoxes>(messages)});
+    Recorders recorders;
+    MessageLog& messages = recorders.messages;
+    Form1 form(recorders.seams());
     const bool loaded = form.loadAtStart({});
     QDir::setCurrent(previous);
     QVERIFY(!loaded);
@@ -370,8 +329,7 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
     QVERIFY(!form.isVisible());
 
     // A list that ends early is named with its own failure.
-    Form1 other(WindowSeams{std::make_unique<RecordingSoundPlayer>(sounds),
-                            std::make_unique<RecordingMessageBoxes>(messages)});
+    Form1 other(recorders.seams());
     QVERIFY(!other.loadAtStart({(kFixtures + "/nine.tst").toStdString()}));
     QCOMPARE(messages.texts.back(),
              "The word list \"" + kFixtures + "/nine.tst\" ends before its tenth word and sound.");

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "file_dialog.h"
+#include "main_window.h"
 #include "message_boxes.h"
+#include "print_job.h"
 #include "sound_player.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,62 @@ public:
 
 private:
     MessageLog& m_log;
+};
+
+// The Open dialog's answer is scripted: the name it gives back (the same "*.tst" it
+// was given means the user cancelled).
+struct DialogLog {
+    QString answer;
+    std::vector<QString> givenNames;
+    std::vector<QWidget*> parents;
+};
+
+class ScriptedFileDialog final : public FileDialog {
+public:
+    explicit ScriptedFileDialog(DialogLog& log) : m_log(log) {}
+    QString showOpen(QWidget* parent, const QString& fileName) override
+    {
+        m_log.givenNames.push_back(fileName);
+        m_log.parents.push_back(parent);
+        return m_log.answer.isNull() ? fileName : m_log.answer;
+    }
+
+private:
+    DialogLog& m_log;
+};
+
+struct PrintLog {
+    bool accept = true;
+    std::vector<QString> titles;
+};
+
+class RecordingPrinter final : public Printer {
+public:
+    explicit RecordingPrinter(PrintLog& log) : m_log(log) {}
+    bool print(QWidget*, const QString& jobTitle) override
+    {
+        m_log.titles.push_back(jobTitle);
+        return m_log.accept;
+    }
+
+private:
+    PrintLog& m_log;
+};
+
+// Every seam of the window, recorded.
+struct Recorders {
+    SoundLog sounds;
+    MessageLog messages;
+    DialogLog dialog;
+    PrintLog prints;
+
+    WindowSeams seams()
+    {
+        return {std::make_unique<RecordingSoundPlayer>(sounds),
+                std::make_unique<RecordingMessageBoxes>(messages),
+                std::make_unique<ScriptedFileDialog>(dialog),
+                std::make_unique<RecordingPrinter>(prints)};
+    }
 };
 
 } // namespace orthavel::testing_support

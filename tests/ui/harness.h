@@ -1,0 +1,53 @@
+#pragma once
+
+// A real window with recorders in place of the platform, for the widget tests.
+
+#include "main_window.h"
+#include "recorders.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace orthavel::testing_support {
+
+inline const QString kFixtures = QStringLiteral(ORTHAVEL_FIXTURES);
+inline const QString kSample = QStringLiteral(ORTHAVEL_SAMPLE_DIR);
+
+// ten.tst's words, row by row.
+inline const QStringList kTenWords = {"necessary", "because", "friend",   "beautiful", "believe",
+                                      "different", "island",  "separate", "tomorrow",  "weird"};
+
+// A window on a list, with recorders for every seam, shown and active.
+struct Harness : Recorders {
+    std::unique_ptr<Form1> form;
+
+    explicit Harness(const QString& list = kFixtures + "/ten.tst", bool show = true)
+    {
+        form = std::make_unique<Form1>(seams());
+        loaded = form->loadAtStart({list.toStdString()});
+        if (show && loaded) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+    }
+    bool loaded = false;
+
+    void typeAnswer(int row, const QString& text)
+    {
+        form->Text1(row)->setFocus();
+        QTest::keyClicks(form->Text1(row), text);
+    }
+    void finish() { QTest::mouseClick(form->Command2(), Qt::LeftButton); }
+};
+
+inline QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace orthavel::testing_support

@@ -1,0 +1,218 @@
+#include "harness.h"
+#include "marker_field.h"
+#include "menu_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orthavel;
+using namespace orthavel::testing_support;
+
+namespace {
+
+const QStringList kSecondWords = {"castle", "whistle", "knight",  "answer", "listen",
+                                  "column", "rhythm",  "science", "muscle", "scissors"};
+
+// Everything the pupil can see, and where the focus is.
+struct Seen {
+    QStringList rows;
+    QString score;
+    bool scoreShown = false;
+    QString focus;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(const Form1& form)
+{
+    Seen s;
+    for (int i = 0; i < kRowCount; ++i) {
+        s.rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                      .arg(form.Command1(i)->text(), form.Text1(i)->text(), form.Text2(i)->text())
+                      .arg(form.Text2(i)->isVisible())
+                      .arg(form.Text3(i)->text())
+                      .arg(form.Text3(i)->isVisible());
+    }
+    s.score = form.Text4()->text();
+    s.scoreShown = form.Text4()->isVisible();
+    s.focus = focusName();
+    return s;
+}
+
+// A finished test on ten.tst, row 3 wrong, with the cursor left in answer 6.
+void finishTen(Harness& h)
+{
+    for (int i = 0; i < kRowCount; ++i) {
+        h.typeAnswer(i, i == 3 ? QStringLiteral("beatiful") : kTenWords[i]);
+    }
+    h.finish();
+    h.form->Text1(5)->setFocus();
+}
+
+enum class Outcome { Unchanged, Partial, Loaded };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileOpen_data();
+    void fileOpen();
+    void fileOpenFindsAListInANonAsciiFolder();
+    void menusAndAccessKeys();
+    void aboutShowsOneLine();
+    void printFailureShowsItsOneMessage();
+    void printSuccessSaysNothing();
+    void exitClosesTheWindow();
+};
+
+void MenuTest::fileOpen_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("cancel") << QString() << Outcome::Unchanged;
+    QTest::newRow("missing file") << kFixtures + "/missing.tst" << Outcome::Unchanged;
+    QTest::newRow("a folder") << kFixtures << Outcome::Unchanged;
+    QTest::newRow("nine entries") << kFixtures + "/second_nine.tst" << Outcome::Partial;
+    QTest::newRow("valid list") << kFixtures + "/second.tst" << Outcome::Loaded;
+}
+
+void MenuTest::fileOpen()
+{
+    QFETCH(QString, answer);
+    QFETCH(Outcome, outcome);
+    Harness h;
+    finishTen(h);
+    const Seen before = seen(*h.form);
+    h.dialog.answer = answer;
+
+    h.form->FileOpen()->trigger();
+
+    QCOMPARE(h.dialog.givenNames, std::vector<QString>{"*.tst"});
+    QCOMPARE(h.dialog.parents, std::vector<QWidget*>{h.form.get()});
+    QVERIFY(h.messages.texts.empty());
+    const Seen after = seen(*h.form);
+    const auto& words = h.form->board().Words();
+    switch (outcome) {
+    case Outcome::Unchanged:
+        QCOMPARE(after, before);
+        QCOMPARE(QString::fromStdString(words[0]), kTenWords[0]);
+        break;
+    case Outcome::Partial:
+        // Everything was hidden as the load went, but the rows were never refreshed.
+        QVERIFY(!after.scoreShown);
+        QCOMPARE(after.score, before.score);
+        QCOMPARE(after.focus, before.focus);
+        for (int i = 0; i < kRowCount; ++i) {
+            QVERIFY(!h.form->Text2(i)->isVisible());
+            QVERIFY(!h.form->Text3(i)->isVisible());
+            QCOMPARE(h.form->Text1(i)->text(), i == 3 ? "beatiful" : kTenWords[i]);
+            QCOMPARE(h.form->Text3(i)->text(), kTenWords[i]);
+            QCOMPARE(QString::fromStdString(words[static_cast<std::size_t>(i)]),
+                     i < 9 ? kSecondWords[i] : kTenWords[i]);
+        }
+        break;
+    case Outcome::Loaded:
+        QVERIFY(!after.scoreShown);
+        QCOMPARE(after.focus, QStringLiteral("Command1_0"));
+        for (int i = 0; i < kRowCount; ++i) {
+            QCOMPARE(h.form->Command1(i)->text(), QStringLiteral("Read  %1").arg(i + 1));
+            QCOMPARE(h.form->Text1(i)->text(), QString());
+            QCOMPARE(h.form->Text2(i)->text(), QString());
+            QVERIFY(!h.form->Text2(i)->isVisible());
+            QCOMPARE(h.form->Text3(i)->text(), kSecondWords[i]);
+            QVERIFY(!h.form->Text3(i)->isVisible());
+        }
+        break;
+    }
+}
+
+void MenuTest::fileOpenFindsAListInANonAsciiFolder()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("Wörter für Klasse 4"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString list = folder + QStringLiteral("/Woche 3.tst");
+    QVERIFY(QFile::copy(kFixtures + "/second.tst", list));
+
+    Harness h;
+    h.dialog.answer = list;
+    h.form->FileOpen()->trigger();
+    QCOMPARE(h.form->Text3(0)->text(), QStringLiteral("castle"));
+    QCOMPARE(focusName(), QStringLiteral("Command1_0"));
+}
+
+void MenuTest::menusAndAccessKeys()
+{
+    Harness h;
+    QMenuBar* bar = h.form->menuBar();
+    QStringList titles;
+    for (QAction* menu : bar->actions()) {
+        titles << menu->text();
+    }
+    QCOMPARE(titles, (QStringList{"&File", "&Help"}));
+    QStringList items;
+    for (QMenu* menu : {h.form->File(), h.form->Help()}) {
+        for (QAction* item : menu->actions()) {
+            QVERIFY(!item->isSeparator());
+            QVERIFY(!item->isCheckable());
+            QVERIFY(item->shortcut().isEmpty());
+            items << item->text();
+        }
+    }
+    QCOMPARE(items, (QStringList{"&Open", "&Print...", "&Exit", "&About"}));
+
+    // Alt+F opens File, then O chooses Open.
+    QTest::keyClick(h.form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(h.form->File()->isVisible());
+    QTest::keyClick(h.form->File(), Qt::Key_O);
+    QTRY_COMPARE(h.dialog.givenNames.size(), std::size_t{1});
+}
+
+void MenuTest::aboutShowsOneLine()
+{
+    Harness h;
+    h.form->About()->trigger();
+    QCOMPARE(h.messages.texts, std::vector<QString>{"Orthavel " ORTHAVEL_VERSION
+                                                    ", made by the Orthavel developers."});
+    QVERIFY(!h.messages.texts.front().contains(QLatin1Char('\n')));
+    QCOMPARE(h.messages.parentShown, std::vector<bool>{true});
+}
+
+void MenuTest::printFailureShowsItsOneMessage()
+{
+    Harness h;
+    finishTen(h);
+    const Seen before = seen(*h.form);
+    h.prints.accept = false;
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles.size(), std::size_t{1});
+    QCOMPARE(h.messages.texts, std::vector<QString>{"The form could not be printed."});
+    QCOMPARE(seen(*h.form), before);
+}
+
+void MenuTest::printSuccessSaysNothing()
+{
+    Harness h;
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles, std::vector<QString>{"Orthavel - ten.tst"});
+    QVERIFY(h.messages.texts.empty());
+}
+
+void MenuTest::exitClosesTheWindow()
+{
+    Harness h;
+    QVERIFY(h.form->isVisible());
+    h.form->FileExit()->trigger();
+    QVERIFY(!h.form->isVisible());
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orthavel {
+
+// The Open dialog. Given the name to start with ("*.tst"), it gives back the name
+// after the dialog: the full path of the chosen file, or the same name unchanged when
+// the user cancels or closes the dialog.
+class FileDialog {
+public:
+    virtual ~FileDialog() = default;
+    virtual QString showOpen(QWidget* parent, const QString& fileName) = 0;
+};
+
+// Qt's own file dialog widget, modal, titled "File Open".
+class QtFileDialog final : public FileDialog {
+public:
+    QString showOpen(QWidget* parent, const QString& fileName) override;
+};
+
+} // namespace orthavel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+class QWidget;
+
+namespace orthavel {
+
+// Prints an image of a window as it looks now. Returns false when it was not printed.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual bool print(QWidget* window, const QString& jobTitle) = 0;
+};
+
+// Draws the window's widgets onto one PDF page at print resolution, so text stays
+// sharp, scaled to fit the printable area with its proportions kept, and centred.
+bool renderToPdf(QWidget* window, const QString& pdfPath, const QPageSize& pageSize);
+
+// Submits the page to the default destination through libcups and checks that the
+// print service took the job. Qt's own print engine does not tell a refused job from
+// a printed one, so it is not used for the submission.
+class CupsPrinter final : public Printer {
+public:
+    bool print(QWidget* window, const QString& jobTitle) override;
+};
+
+} // namespace orthavel
