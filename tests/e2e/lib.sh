@@ -82,3 +82,58 @@ count_colour() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -fuzz 25% -fill white -opaque "$6" \
         -fill black +opaque white -negate -format '%[fx:round(mean*w*h)]' info:
 }
+
+# A private print service: its own configuration, spool and socket under $E2E_TMP,
+# never the machine's own. Exports CUPS_SERVER; $CUPS_DIR/out is where printed files go.
+start_cups() {
+    need cupsd lpadmin lpstat
+    CUPS_DIR="$E2E_TMP/cups"
+    # cupsd's filters run as the lp user, who must reach the folders below.
+    chmod 755 "$E2E_TMP"
+    mkdir -p "$CUPS_DIR"/{spool,tmp,cache,state,log,ppd,out}
+    chmod 755 "$CUPS_DIR"
+    chmod 777 "$CUPS_DIR/out"
+    chmod 1777 "$CUPS_DIR/tmp"
+    cat >"$CUPS_DIR/cupsd.conf" <<CONF
+Listen $CUPS_DIR/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+CONF
+    cat >"$CUPS_DIR/cups-files.conf" <<CONF
+ServerRoot $CUPS_DIR
+RequestRoot $CUPS_DIR/spool
+TempDir $CUPS_DIR/tmp
+CacheDir $CUPS_DIR/cache
+StateDir $CUPS_DIR/state
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+AccessLog $CUPS_DIR/log/access_log
+ErrorLog $CUPS_DIR/log/error_log
+PageLog $CUPS_DIR/log/page_log
+FileDevice Yes
+CONF
+    cupsd -f -c "$CUPS_DIR/cupsd.conf" -s "$CUPS_DIR/cups-files.conf" \
+        >"$CUPS_DIR/log/cupsd.out" 2>&1 &
+    E2E_PIDS+=($!)
+    export CUPS_SERVER="$CUPS_DIR/cups.sock"
+    wait_for 20 lpstat -r || fail "the private cupsd did not start: $(cat "$CUPS_DIR"/log/*)"
+}
+
+# A PostScript queue that writes each job to $CUPS_DIR/out/$1.ps, made the default.
+add_file_printer() {
+    lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1.ps" -m drv:///sample.drv/generic.ppd \
+        2>/dev/null || fail "could not add printer $1"
+    lpadmin -d "$1"
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# File > Open through the real dialog: Alt+F, O opens "File Open"; typing a list's path
+# and pressing Enter loads it and puts the focus on "Read  1", so Space speaks the new
+# list's first word.
+#
+#   open_list.sh ORTHAVEL WAV_IN_RAW SAMPLE_DIR ARTIFACT_DIR
+source "$(dirname "$0")/lib.sh"
+orthavel=$1 wav_in_raw=$2 sample=$3 artifacts=$4
+mkdir -p "$artifacts"
+start_display
+
+# A list in a folder of its own whose first word is spoken by the sample's library.wav.
+lists="$E2E_TMP/lists for week 3"
+mkdir -p "$lists"
+cp "$sample/library.wav" "$lists/"
+{
+    printf '"library","library.wav"\r\n'
+    for i in 2 3 4 5 6 7 8 9 10; do printf '"word%s","none.wav"\r\n' "$i"; done
+} >"$lists/week 3.tst"
+
+audio="$E2E_TMP/audio.raw"
+(cd "$sample" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$orthavel") \
+    >"$E2E_TMP/orthavel.log" 2>&1 &
+E2E_PIDS+=($!)
+window=$(find_window '^Orthavel$') || fail "the window did not appear"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+
+xdotool key --window "$window" alt+f
+sleep 0.3
+xdotool key o
+dialog=$(find_window '^File Open$') || fail "the File Open dialog did not appear"
+sleep 0.5
+import -window "$dialog" "$artifacts/file-open.png"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+# The name box has the focus and holds "*.tst"; replace it with the path.
+xdotool key ctrl+a
+xdotool type --delay 10 "$lists/week 3.tst"
+xdotool key Return
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^File Open\$'" || fail "the dialog stayed open"
+
+# The focus is on "Read  1" of the new list: Space speaks library.wav, found beside it.
+sleep 0.3
+xdotool key space
+wait_for 10 "$wav_in_raw" "$audio" "$sample/library.wav" ||
+    fail "Space after Open did not play the new list's first sound"
+echo "PASS: opened a list through the dialog"
