@@ -5,7 +5,7 @@ PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test package clean
 
 all: build
 
@@ -24,6 +24,10 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+# A Debian package in build/<preset>/packages, its library dependencies read off the binary.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB -B packages
 
 clean:
 	rm -rf build

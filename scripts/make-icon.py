@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws Orthavel's icon, an upright exercise book, as ui/resources/orthavel.xpm.
+"""Draws Orthavel's icon, an upright exercise book: ui/resources/orthavel.xpm for the
+window, and for the desktop packaging/icons/orthavel-32.png and orthavel.svg (the same
+picture, with each run of pixels a rectangle, so it scales cleanly).
 
 32 x 32, in black, dark grey and white only: a speckled grey-and-white cover, a black
 spine down the left side and a white, black-framed label near the top. The speckles
@@ -7,6 +9,8 @@ come from a fixed seed, so the picture is the same every time.
 """
 import pathlib
 import random
+import struct
+import zlib
 
 SIZE = 32
 rng = random.Random(1999)
@@ -51,5 +55,44 @@ static const char *orthavel_icon[] = {{
 {rows}
 }};
 """
-out = pathlib.Path(__file__).resolve().parent.parent / "ui" / "resources" / "orthavel.xpm"
-out.write_text(xpm)
+root = pathlib.Path(__file__).resolve().parent.parent
+(root / "ui" / "resources" / "orthavel.xpm").write_text(xpm)
+
+COLOURS = {"#": (0, 0, 0, 255), "+": (128, 128, 128, 255), ".": (255, 255, 255, 255),
+           " ": (0, 0, 0, 0)}
+
+
+def png(rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    raw = b"".join(b"\0" + b"".join(bytes(COLOURS[c]) for c in row) for row in rows)
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def svg(rows):
+    fills = {"#": "#000000", "+": "#808080", ".": "#ffffff"}
+    rects = []
+    for y, row in enumerate(rows):
+        x = 0
+        while x < SIZE:
+            c = row[x]
+            end = x
+            while end < SIZE and row[end] == c:
+                end += 1
+            if c != " ":
+                rects.append(f'  <rect x="{x}" y="{y}" width="{end - x}" height="1" '
+                             f'fill="{fills[c]}"/>')
+            x = end
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
+            'viewBox="0 0 32 32" shape-rendering="crispEdges">\n'
+            '  <title>Orthavel: an exercise book</title>\n' + "\n".join(rects) + "\n</svg>\n")
+
+
+icons = root / "packaging" / "icons"
+icons.mkdir(parents=True, exist_ok=True)
+(icons / "orthavel-32.png").write_bytes(png(pixels))
+(icons / "orthavel.svg").write_text(svg(pixels))

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The desktop files pass their validators: the desktop entry, the AppStream metainfo,
+# the word list MIME type (compiled into a scratch MIME database, where *.tst must map
+# to it), and the manual page (rendered with every groff warning on).
+#
+#   validate.sh SOURCE_PACKAGING_DIR BUILD_PACKAGING_DIR APP_ID
+set -euo pipefail
+src=$1 built=$2 id=$3
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+for tool in desktop-file-validate appstreamcli update-mime-database groff; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; 'make test' installs it"
+done
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+out=$(desktop-file-validate "$src/$id.desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate reported: $out"
+grep -qx 'Exec=orthavel %f' "$src/$id.desktop" || fail "the Exec line is not 'orthavel %f'"
+
+appstreamcli validate --no-net "$built/$id.metainfo.xml" ||
+    fail "appstreamcli validate failed"
+
+mkdir -p "$scratch/mime/packages"
+cp "$src/$id.mime.xml" "$scratch/mime/packages/"
+XDG_DATA_HOME="$scratch" update-mime-database "$scratch/mime" 2>"$scratch/mime.err" || fail "$(cat "$scratch/mime.err")"
+[ ! -s "$scratch/mime.err" ] || fail "update-mime-database: $(cat "$scratch/mime.err")"
+grep -q 'application/x-orthavel-word-list:\*\.tst' "$scratch/mime/globs2" ||
+    fail "*.tst does not map to the word list type"
+grep -q "MimeType=application/x-orthavel-word-list;" "$src/$id.desktop" ||
+    fail "the desktop entry does not offer the word list type"
+
+warnings=$(groff -man -ww -z -Tutf8 "$built/orthavel.1" 2>&1)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+echo "PASS: desktop entry, metainfo, MIME type and manual page validate"
