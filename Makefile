@@ -5,7 +5,7 @@ PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test package clean
+.PHONY: all setup configure build run test test-sanitizers fuzz package clean
 
 all: build
 
@@ -22,8 +22,24 @@ build: configure
 run: build
 	cd data/sample && ../../$(BUILD_DIR)/ui/orthavel
 
+# Every test, then the core and widget tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader.
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitizers
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+test-sanitizers: setup
+	cmake --preset asan
+	cmake --build --preset asan --parallel $(JOBS)
+	ctest --preset asan --parallel $(JOBS) -L '^(core|ui)$$'
+
+# `make fuzz FUZZ_SECONDS=600` fuzzes for longer; finds are left in build/fuzz/tests/fuzz.
+FUZZ_SECONDS ?= 300
+fuzz: setup
+	cmake --preset fuzz -DORTHAVEL_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build --preset fuzz --parallel $(JOBS)
+	ctest --preset fuzz
 
 # A Debian package in build/<preset>/packages, its library dependencies read off the binary.
 package: build

@@ -1,0 +1,1 @@
+"w" junk , "s" more

@@ -1,0 +1,1 @@
+necessary,necessary.wav,because,because.wav,friend,friend.wav,beautiful,beautiful.wav,believe,believe.wav,different,different.wav,island,island.wav,separate,separate.wav,tomorrow,tomorrow.wav,weird,weird.wav
