@@ -5,7 +5,7 @@ PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test test-sanitizers fuzz package clean
+.PHONY: all setup configure build run test test-sanitizers fuzz bench package clean
 
 all: build
 
@@ -40,6 +40,10 @@ fuzz: setup
 	cmake --preset fuzz -DORTHAVEL_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build --preset fuzz --parallel $(JOBS)
 	ctest --preset fuzz
+
+# Start-up, memory and response against a bare Qt window; writes docs/performance.md.
+bench: build
+	bash bench/run.sh $(CURDIR)/$(BUILD_DIR) $(CURDIR)
 
 # A Debian package in build/<preset>/packages, its library dependencies read off the binary.
 package: build

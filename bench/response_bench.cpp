@@ -1,0 +1,145 @@
+// How long a Read click and a keystroke hold Orthavel's event loop, in the real window
+// with the real SDL player (run it with SDL_AUDIODRIVER=dummy).
+//
+//   response_bench WORK_DIR
+//
+// Writes a 5-second stereo 44.1 kHz WAVE file and a list naming it into WORK_DIR, then
+// prints "first_click_ms later_click_median_ms keystroke_median_ms".
+#include "main_window.h"
+#include "marker_field.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class SilentMessages final : public orthavel::MessageBoxes {
+public:
+    void show(QWidget*, Kind, const QString&) override {}
+};
+
+class NoDialog final : public orthavel::FileDialog {
+public:
+    QString showOpen(QWidget*, const QString& name) override { return name; }
+};
+
+class NoPrinter final : public orthavel::Printer {
+public:
+    bool print(QWidget*, const QString&) override { return false; }
+};
+
+QByteArray stereoWave(int seconds)
+{
+    const quint32 rate = 44100;
+    const quint16 channels = 2;
+    const quint32 frames = rate * static_cast<quint32>(seconds);
+    const quint32 dataBytes = frames * channels * 2;
+    QByteArray w;
+    auto u32 = [&w](quint32 v) {
+        for (int i = 0; i < 4; ++i) {
+            w.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        }
+    };
+    auto u16 = [&w](quint16 v) {
+        w.append(static_cast<char>(v & 0xFF));
+        w.append(static_cast<char>(v >> 8));
+    };
+    w.append("RIFF");
+    u32(36 + dataBytes);
+    w.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(channels * 2);
+    u16(16);
+    w.append("data");
+    u32(dataBytes);
+    for (quint32 f = 0; f < frames; ++f) {
+        const auto sample = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * f / rate));
+        for (int c = 0; c < channels; ++c) {
+            u16(static_cast<quint16>(sample));
+        }
+    }
+    return w;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: response_bench WORK_DIR\n");
+        return 2;
+    }
+    const QString work = QString::fromLocal8Bit(argv[1]);
+    QFile wav(work + "/five-seconds.wav");
+    QFile list(work + "/bench.tst");
+    if (!wav.open(QIODevice::WriteOnly) || wav.write(stereoWave(5)) < 0 ||
+        !list.open(QIODevice::WriteOnly)) {
+        return 2;
+    }
+    wav.close();
+    for (int i = 0; i < orthavel::kRowCount; ++i) {
+        list.write("\"word\",\"" + QFile::encodeName(wav.fileName()) + "\"\r\n");
+    }
+    list.close();
+
+    orthavel::Form1 form({std::make_unique<orthavel::SdlSoundPlayer>(),
+                          std::make_unique<SilentMessages>(), std::make_unique<NoDialog>(),
+                          std::make_unique<NoPrinter>()});
+    if (!form.loadAtStart({QFile::encodeName(list.fileName()).toStdString()})) {
+        return 1;
+    }
+    form.show();
+    QCoreApplication::processEvents();
+
+    QElapsedTimer clock;
+    auto timeMs = [&clock](auto&& step) {
+        clock.start();
+        step();
+        return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    };
+    const double first = timeMs([&form] { form.Command1(0)->click(); });
+    std::vector<double> later;
+    for (int k = 1; k <= 50; ++k) {
+        later.push_back(timeMs([&form, k] { form.Command1(k % orthavel::kRowCount)->click(); }));
+        QCoreApplication::processEvents();
+    }
+
+    QLineEdit* answer = form.Text1(0);
+    answer->setFocus();
+    std::vector<double> keys;
+    for (int k = 0; k < 2000; ++k) {
+        const bool erase = k % 2 == 1;
+        QKeyEvent press(QEvent::KeyPress, erase ? Qt::Key_Backspace : Qt::Key_W, Qt::NoModifier,
+                        erase ? QString() : QStringLiteral("w"));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, press.text());
+        keys.push_back(timeMs([&] { QApplication::sendEvent(answer, &press); }));
+        QApplication::sendEvent(answer, &release);
+        // The marker must already hold the verdict on what was just typed.
+        if (form.Text2(0)->text() != QStringLiteral("K")) {
+            std::fprintf(stderr, "response_bench: the marker did not follow the key\n");
+            return 1;
+        }
+    }
+    std::printf("%.3f %.3f %.4f\n", first, median(later), median(keys));
+    return 0;
+}
