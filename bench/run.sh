@@ -17,9 +17,10 @@ export SDL_AUDIODRIVER=dummy
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-: >"$E2E_TMP/bare" && : >"$E2E_TMP/orthavel"
-for _ in $(seq "$runs"); do # interleaved, so drift hits both alike
+: >"$E2E_TMP/bare" && : >"$E2E_TMP/text" && : >"$E2E_TMP/orthavel"
+for _ in $(seq "$runs"); do # interleaved, so drift hits all alike
     "$build/bench/map_timer" 300 "$build/bench/bare_window" >>"$E2E_TMP/bare" 2>/dev/null
+    "$build/bench/map_timer" 300 "$build/bench/text_window" >>"$E2E_TMP/text" 2>/dev/null
     (cd "$src/data/sample" && "$build/bench/map_timer" 300 "$build/ui/orthavel") \
         >>"$E2E_TMP/orthavel" 2>/dev/null
 done
@@ -27,6 +28,8 @@ bare_ms=$(cut -d' ' -f1 "$E2E_TMP/bare" | median)
 orth_ms=$(cut -d' ' -f1 "$E2E_TMP/orthavel" | median)
 bare_kb=$(cut -d' ' -f2 "$E2E_TMP/bare" | median)
 orth_kb=$(cut -d' ' -f2 "$E2E_TMP/orthavel" | median)
+text_ms=$(cut -d' ' -f1 "$E2E_TMP/text" | median)
+text_kb=$(cut -d' ' -f2 "$E2E_TMP/text" | median)
 
 : >"$E2E_TMP/response"
 for _ in $(seq "$runs"); do
@@ -52,6 +55,10 @@ table=$(
 | first Read click (opens audio) | $first_ms ms | | | <= 50 ms | $(verdict "$first_ms" 50) |
 | later Read click | $later_ms ms | | | <= 5 ms | $(verdict "$later_ms" 5) |
 | keystroke to marker updated | $key_ms ms | | | <= 1 ms | $(verdict "$key_ms" 1) |
+
+Reference: the bare window with one line edit showing a word (\`bench/text_window\`) takes
+$text_ms ms to map ($(ratio "$text_ms" "$bare_ms") x the bare window) and $((text_kb / 1024)) MB
+($(ratio "$text_kb" "$bare_kb") x): the cost of loading fonts, which any window with text pays.
 TABLE
 )
 machine="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, \

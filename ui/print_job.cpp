@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "shared_library.h"
+
 #include <cups/cups.h>
 
 #include <memory>
@@ -16,13 +18,44 @@ namespace {
 
 constexpr int kDotsPerInch = 600;
 
+// libcups is loaded with the first File > Print, not with the program.
+struct Cups {
+    decltype(&cupsGetNamedDest) GetNamedDest = nullptr;
+    decltype(&cupsFreeDests) FreeDests = nullptr;
+    decltype(&cupsGetOption) GetOption = nullptr;
+    decltype(&cupsPrintFile2) PrintFile2 = nullptr;
+
+    // Null when libcups is not installed: nothing can be printed then.
+    static const Cups* get()
+    {
+        static SharedLibrary library("libcups.so.2");
+        static const Cups* const api = []() -> const Cups* {
+            if (!library.load()) {
+                return nullptr;
+            }
+            static Cups cups;
+            cups.GetNamedDest = library.function<cups_dest_t*(http_t*, const char*, const char*)>(
+                "cupsGetNamedDest");
+            cups.FreeDests = library.function<void(int, cups_dest_t*)>("cupsFreeDests");
+            cups.GetOption =
+                library.function<const char*(const char*, int, cups_option_t*)>("cupsGetOption");
+            cups.PrintFile2 = library.function<int(http_t*, const char*, const char*, const char*,
+                                                   int, cups_option_t*)>("cupsPrintFile2");
+            const bool complete =
+                cups.GetNamedDest && cups.FreeDests && cups.GetOption && cups.PrintFile2;
+            return complete ? &cups : nullptr;
+        }();
+        return api;
+    }
+};
+
 struct DestFree {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { Cups::get()->FreeDests(1, dest); }
 };
 
 QPageSize pageSizeFor(const cups_dest_t* dest)
 {
-    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    const char* media = Cups::get()->GetOption("media", dest->num_options, dest->options);
     const QString name = QString::fromUtf8(media ? media : "").toLower();
     if (name.contains(QLatin1String("letter"))) {
         return QPageSize(QPageSize::Letter);
@@ -63,8 +96,12 @@ bool renderToPdf(QWidget* window, const QString& pdfPath, const QPageSize& pageS
 
 bool CupsPrinter::print(QWidget* window, const QString& jobTitle)
 {
+    const Cups* cups = Cups::get();
+    if (cups == nullptr) {
+        return false;
+    }
     const std::unique_ptr<cups_dest_t, DestFree> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+        cups->GetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
     if (!dest) {
         return false;
     }
@@ -79,8 +116,8 @@ bool CupsPrinter::print(QWidget* window, const QString& jobTitle)
     const QByteArray file = QFile::encodeName(pdf);
     const QByteArray title = jobTitle.toUtf8();
     // The document is sent whole before this returns, so the folder may go after it.
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, file.constData(),
-                                   title.constData(), dest->num_options, dest->options);
+    const int job = cups->PrintFile2(CUPS_HTTP_DEFAULT, dest->name, file.constData(),
+                                     title.constData(), dest->num_options, dest->options);
     return job > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
 #include "regular_file.h"
+#include "shared_library.h"
 
 #include <SDL.h>
 
@@ -13,6 +14,61 @@
 namespace orthavel {
 
 namespace {
+
+// SDL is loaded with the first Read, not with the program.
+struct Sdl {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_Quit) Quit = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_QueueAudio) QueueAudio = nullptr;
+    decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+
+    // Null when SDL is not installed, or lacks a function we need.
+    static const Sdl* get()
+    {
+        static SharedLibrary library("libSDL2-2.0.so.0");
+        static const Sdl* const api = []() -> const Sdl* {
+            if (!library.load()) {
+                return nullptr;
+            }
+            static Sdl sdl;
+            sdl.SetHint = library.function<SDL_bool(const char*, const char*)>("SDL_SetHint");
+            sdl.InitSubSystem = library.function<int(Uint32)>("SDL_InitSubSystem");
+            sdl.QuitSubSystem = library.function<void(Uint32)>("SDL_QuitSubSystem");
+            sdl.Quit = library.function<void()>("SDL_Quit");
+            sdl.RWFromConstMem =
+                library.function<SDL_RWops*(const void*, int)>("SDL_RWFromConstMem");
+            sdl.LoadWAV_RW =
+                library.function<SDL_AudioSpec*(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*)>(
+                    "SDL_LoadWAV_RW");
+            sdl.FreeWAV = library.function<void(Uint8*)>("SDL_FreeWAV");
+            sdl.OpenAudioDevice =
+                library.function<SDL_AudioDeviceID(const char*, int, const SDL_AudioSpec*,
+                                                   SDL_AudioSpec*, int)>("SDL_OpenAudioDevice");
+            sdl.CloseAudioDevice =
+                library.function<void(SDL_AudioDeviceID)>("SDL_CloseAudioDevice");
+            sdl.QueueAudio =
+                library.function<int(SDL_AudioDeviceID, const void*, Uint32)>("SDL_QueueAudio");
+            sdl.ClearQueuedAudio =
+                library.function<void(SDL_AudioDeviceID)>("SDL_ClearQueuedAudio");
+            sdl.PauseAudioDevice =
+                library.function<void(SDL_AudioDeviceID, int)>("SDL_PauseAudioDevice");
+            const bool complete = sdl.SetHint && sdl.InitSubSystem && sdl.QuitSubSystem &&
+                                  sdl.Quit && sdl.RWFromConstMem && sdl.LoadWAV_RW && sdl.FreeWAV &&
+                                  sdl.OpenAudioDevice && sdl.CloseAudioDevice && sdl.QueueAudio &&
+                                  sdl.ClearQueuedAudio && sdl.PauseAudioDevice;
+            return complete ? &sdl : nullptr;
+        }();
+        return api;
+    }
+};
 
 // The whole file, when it is a regular file no larger than kMaxSoundBytes.
 bool readSoundFile(const std::string& path, std::vector<unsigned char>& bytes)
@@ -48,21 +104,29 @@ bool readSoundFile(const std::string& path, std::vector<unsigned char>& bytes)
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
+    if (m_state != State::Started) {
+        return;
+    }
+    const Sdl* sdl = Sdl::get();
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+        sdl->CloseAudioDevice(m_device);
     }
-    if (m_state == State::Started) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_Quit();
-    }
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->Quit();
 }
 
 bool SdlSoundPlayer::startAudio()
 {
     if (m_state == State::NotStarted) {
-        // Ctrl+C and SIGTERM must still end the program as they would without SDL.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        m_state = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? State::Started : State::Unavailable;
+        const Sdl* sdl = Sdl::get();
+        m_state = State::Unavailable;
+        if (sdl != nullptr) {
+            // Ctrl+C and SIGTERM must still end the program as they would without SDL.
+            sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
+                m_state = State::Started;
+            }
+        }
     }
     return m_state == State::Started;
 }
@@ -70,37 +134,38 @@ bool SdlSoundPlayer::startAudio()
 void SdlSoundPlayer::play(const std::string& path)
 {
     if (m_device != 0) {
-        SDL_ClearQueuedAudio(m_device);
+        Sdl::get()->ClearQueuedAudio(m_device);
     }
     std::vector<unsigned char> file;
     if (!readSoundFile(path, file) || !startAudio()) {
         return;
     }
+    const Sdl* sdl = Sdl::get();
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+    SDL_RWops* source = sdl->RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (source == nullptr || sdl->LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
         return;
     }
     // Keep the device while the sounds share a format; SDL converts for the hardware.
     if (m_device != 0 &&
         (spec.freq != m_frequency || spec.format != m_format || spec.channels != m_channels)) {
-        SDL_CloseAudioDevice(m_device);
+        sdl->CloseAudioDevice(m_device);
         m_device = 0;
     }
     if (m_device == 0) {
         spec.callback = nullptr;
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+        m_device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
         m_frequency = spec.freq;
         m_format = spec.format;
         m_channels = spec.channels;
     }
     if (m_device != 0) {
-        SDL_QueueAudio(m_device, samples, length);
-        SDL_PauseAudioDevice(m_device, 0);
+        sdl->QueueAudio(m_device, samples, length);
+        sdl->PauseAudioDevice(m_device, 0);
     }
-    SDL_FreeWAV(samples);
+    sdl->FreeWAV(samples);
 }
 
 } // namespace orthavel

@@ -21,10 +21,16 @@ menu=$(($(window_height "$window") - 393))
 [ "$(window_width "$window")" -eq 539 ] || fail "window is $(window_width "$window") wide"
 
 played() { "$wav_in_raw" "$audio" "$sample/$1"; }
+loaded() { grep -q "$1" "/proc/$pid/maps"; }
+
+# Sound and printing libraries are opened when first used, not at start-up.
+loaded libSDL2 && fail "SDL was loaded before the first Read"
+loaded libcups && fail "libcups was loaded before the first Print"
 
 # Click "Read  1": the first word plays, and the cursor is in the first answer.
 xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
 wait_for 10 played because.wav || fail "Read 1 did not play because.wav"
+loaded libSDL2 || fail "SDL is not loaded after a Read"
 xdotool type --delay 20 "because"
 # Enter lands on "Read  2" without pressing it; Space presses it.
 xdotool key Return

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace orthavel {
+
+// A system library opened on first use rather than at start-up, so that the window
+// does not wait for (or carry) sound and printing until they are asked for.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* soname) : m_soname(soname) {}
+    ~SharedLibrary();
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    // Opens the library the first time; false when it is not installed.
+    bool load();
+
+    // The named function, typed as the library's own header declares it; null if absent.
+    template <class Function> Function* function(const char* name) const
+    {
+        return reinterpret_cast<Function*>(address(name));
+    }
+
+private:
+    void* address(const char* name) const;
+
+    const char* m_soname;
+    void* m_handle = nullptr;
+    bool m_tried = false;
+};
+
+} // namespace orthavel
