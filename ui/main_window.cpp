@@ -56,11 +56,20 @@ QString fromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Families are resolved once: a family that is not installed (Arial, and Wingdings, on
+// most Linux desktops) sends every font lookup through the font library's fallback search.
+const QString& arialFamily()
+{
+    // Liberation Sans has Arial's metrics and stands in for it on Linux.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
+
 QFont arialBold(qreal points)
 {
-    QFont font;
-    // Liberation Sans has Arial's metrics and stands in for it on Linux.
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont font(arialFamily());
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
@@ -74,9 +83,12 @@ QFont windowFont()
     return font;
 }
 
-QFont markerFont()
+// Wingdings where it is installed; without it the marker draws its faces itself, and
+// anything else typed there shows in the window's font.
+QFont markerFont(bool drawsFaces)
 {
-    QFont font(QStringLiteral("Wingdings"));
+    QFont font = drawsFaces ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                            : QFont(QStringLiteral("Wingdings"));
     font.setPointSizeF(18);
     font.setBold(true);
     return font;
@@ -215,7 +227,7 @@ void Form1::createRows(QWidget* client)
         marker->setObjectName(QStringLiteral("Text2_%1").arg(i));
         const auto& size = kMarkerSizes[index(i)];
         marker->setGeometry(twips(3720, top, size[0], size[1]));
-        marker->setFont(markerFont());
+        marker->setFont(markerFont(marker->drawsFaces()));
         setColours(marker, kMarkerInk, i == 0 || i == 2 ? QColor(Qt::white) : paper);
         marker->setAccessibleName(tr("Result %1").arg(i + 1));
         m_markers[index(i)] = marker;

@@ -16,7 +16,8 @@ const QString kWrong = QString::fromLatin1(kMarkerWrong.data(), kMarkerWrong.siz
 
 bool haveWingdings()
 {
-    return QFontDatabase::families().contains(QStringLiteral("Wingdings"), Qt::CaseInsensitive);
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
+    return installed;
 }
 
 class MarkerAccessible : public QAccessibleWidget {
