@@ -34,15 +34,10 @@ struct Cups {
                 return nullptr;
             }
             static Cups cups;
-            cups.GetNamedDest = library.function<cups_dest_t*(http_t*, const char*, const char*)>(
-                "cupsGetNamedDest");
-            cups.FreeDests = library.function<void(int, cups_dest_t*)>("cupsFreeDests");
-            cups.GetOption =
-                library.function<const char*(const char*, int, cups_option_t*)>("cupsGetOption");
-            cups.PrintFile2 = library.function<int(http_t*, const char*, const char*, const char*,
-                                                   int, cups_option_t*)>("cupsPrintFile2");
-            const bool complete =
-                cups.GetNamedDest && cups.FreeDests && cups.GetOption && cups.PrintFile2;
+            const bool complete = library.bind(cups.GetNamedDest, "cupsGetNamedDest") &&
+                                  library.bind(cups.FreeDests, "cupsFreeDests") &&
+                                  library.bind(cups.GetOption, "cupsGetOption") &&
+                                  library.bind(cups.PrintFile2, "cupsPrintFile2");
             return complete ? &cups : nullptr;
         }();
         return api;

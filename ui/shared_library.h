@@ -20,6 +20,13 @@ public:
         return reinterpret_cast<Function*>(address(name));
     }
 
+    // Points `slot` at the function of that name; false when the library lacks it.
+    template <class Function> bool bind(Function*& slot, const char* name) const
+    {
+        slot = function<Function>(name);
+        return slot != nullptr;
+    }
+
 private:
     void* address(const char* name) const;
 

@@ -39,31 +39,18 @@ struct Sdl {
                 return nullptr;
             }
             static Sdl sdl;
-            sdl.SetHint = library.function<SDL_bool(const char*, const char*)>("SDL_SetHint");
-            sdl.InitSubSystem = library.function<int(Uint32)>("SDL_InitSubSystem");
-            sdl.QuitSubSystem = library.function<void(Uint32)>("SDL_QuitSubSystem");
-            sdl.Quit = library.function<void()>("SDL_Quit");
-            sdl.RWFromConstMem =
-                library.function<SDL_RWops*(const void*, int)>("SDL_RWFromConstMem");
-            sdl.LoadWAV_RW =
-                library.function<SDL_AudioSpec*(SDL_RWops*, int, SDL_AudioSpec*, Uint8**, Uint32*)>(
-                    "SDL_LoadWAV_RW");
-            sdl.FreeWAV = library.function<void(Uint8*)>("SDL_FreeWAV");
-            sdl.OpenAudioDevice =
-                library.function<SDL_AudioDeviceID(const char*, int, const SDL_AudioSpec*,
-                                                   SDL_AudioSpec*, int)>("SDL_OpenAudioDevice");
-            sdl.CloseAudioDevice =
-                library.function<void(SDL_AudioDeviceID)>("SDL_CloseAudioDevice");
-            sdl.QueueAudio =
-                library.function<int(SDL_AudioDeviceID, const void*, Uint32)>("SDL_QueueAudio");
-            sdl.ClearQueuedAudio =
-                library.function<void(SDL_AudioDeviceID)>("SDL_ClearQueuedAudio");
-            sdl.PauseAudioDevice =
-                library.function<void(SDL_AudioDeviceID, int)>("SDL_PauseAudioDevice");
-            const bool complete = sdl.SetHint && sdl.InitSubSystem && sdl.QuitSubSystem &&
-                                  sdl.Quit && sdl.RWFromConstMem && sdl.LoadWAV_RW && sdl.FreeWAV &&
-                                  sdl.OpenAudioDevice && sdl.CloseAudioDevice && sdl.QueueAudio &&
-                                  sdl.ClearQueuedAudio && sdl.PauseAudioDevice;
+            const bool complete = library.bind(sdl.SetHint, "SDL_SetHint") &&
+                                  library.bind(sdl.InitSubSystem, "SDL_InitSubSystem") &&
+                                  library.bind(sdl.QuitSubSystem, "SDL_QuitSubSystem") &&
+                                  library.bind(sdl.Quit, "SDL_Quit") &&
+                                  library.bind(sdl.RWFromConstMem, "SDL_RWFromConstMem") &&
+                                  library.bind(sdl.LoadWAV_RW, "SDL_LoadWAV_RW") &&
+                                  library.bind(sdl.FreeWAV, "SDL_FreeWAV") &&
+                                  library.bind(sdl.OpenAudioDevice, "SDL_OpenAudioDevice") &&
+                                  library.bind(sdl.CloseAudioDevice, "SDL_CloseAudioDevice") &&
+                                  library.bind(sdl.QueueAudio, "SDL_QueueAudio") &&
+                                  library.bind(sdl.ClearQueuedAudio, "SDL_ClearQueuedAudio") &&
+                                  library.bind(sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
             return complete ? &sdl : nullptr;
         }();
         return api;
