@@ -133,7 +133,10 @@ CONF
 
 # A PostScript queue that writes each job to $CUPS_DIR/out/$1.ps, made the default.
 add_file_printer() {
-    lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1.ps" -m drv:///sample.drv/generic.ppd \
-        2>/dev/null || fail "could not add printer $1"
-    lpadmin -d "$1"
+    # A scheduler that has just started may still refuse administration for a moment.
+    wait_for 20 lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1.ps" \
+        -m drv:///sample.drv/generic.ppd ||
+        fail "could not add printer $1: $(lpadmin -p "$1" -E -v "file://$CUPS_DIR/out/$1.ps" \
+            -m drv:///sample.drv/generic.ppd 2>&1; tail -5 "$CUPS_DIR/log/error_log")"
+    lpadmin -d "$1" || fail "could not make $1 the default"
 }
