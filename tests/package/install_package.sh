@@ -7,7 +7,7 @@
 #   install_package.sh BUILD_DIR APP_ID FIXTURE_LIST
 source "$(dirname "$0")/../e2e/lib.sh"
 build=$1 id=$2 fixture=$3
-need cpack dpkg-deb dpkg-shlibdeps
+need cpack dpkg-deb dpkg-shlibdeps file
 start_display
 
 packages="$E2E_TMP/packages"
