@@ -31,7 +31,7 @@ check_case() {
     box=$(find_window '^Orthavel$') || fail "$name: no message appeared"
     [ "$(window_width "$box")" -ne 539 ] || fail "$name: the test window was shown"
     import -window "$box" "$artifacts/start-$name.png"
-    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    focus_window "$box"
     xdotool key Return
     wait_for 10 sh -c "! kill -0 $pid" || fail "$name: the program did not end"
     local status=0

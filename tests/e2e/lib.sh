@@ -69,6 +69,11 @@ find_window() {
     echo "$id"
 }
 
+# Gives a window the input focus, through the window manager where there is one.
+focus_window() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+
 window_height() { xwininfo -id "$1" | awk '/Height:/ { print $2 }'; }
 window_width() { xwininfo -id "$1" | awk '/Width:/ { print $2 }'; }
 

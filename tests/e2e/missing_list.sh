@@ -21,7 +21,7 @@ import -window "$box" "$artifacts/missing-list.png"
 [ "$(window_width "$box")" -ne 539 ] || fail "the test window was shown"
 kill -0 "$pid" || fail "the program ended before the message was closed"
 
-xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+focus_window "$box"
 xdotool key Return
 status=0
 wait_for 10 sh -c "! kill -0 $pid" || fail "the program did not end after the message"

@@ -28,7 +28,7 @@ trace="$E2E_TMP/trace"
 pid=$!
 E2E_PIDS+=($pid)
 window=$(find_window '^Orthavel$') || fail "the window did not appear"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 menu=$(($(window_height "$window") - 393))
 
 xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
@@ -41,13 +41,13 @@ xdotool key --window "$window" alt+f
 sleep 0.3
 xdotool key o
 dialog=$(find_window '^File Open$') || fail "no File Open dialog"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+focus_window "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 10 "$work/other list.tst"
 xdotool key Return
 wait_for 10 sh -c "! xdotool search --onlyvisible --name '^File Open\$'" || fail "the dialog stayed"
 # File > Print with no printer: the message, closed with Enter.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 xdotool key --window "$window" alt+f
 sleep 0.3
 xdotool key p
@@ -57,7 +57,7 @@ sleep 0.3
 xdotool key Return
 sleep 0.3
 # File > Exit.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 xdotool key --window "$window" alt+f
 sleep 0.3
 xdotool key e

@@ -23,7 +23,7 @@ audio="$E2E_TMP/audio.raw"
     >"$E2E_TMP/orthavel.log" 2>&1 &
 E2E_PIDS+=($!)
 window=$(find_window '^Orthavel$') || fail "the window did not appear"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 
 xdotool key --window "$window" alt+f
 sleep 0.3
@@ -31,7 +31,7 @@ xdotool key o
 dialog=$(find_window '^File Open$') || fail "the File Open dialog did not appear"
 sleep 0.5
 import -window "$dialog" "$artifacts/file-open.png"
-xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+focus_window "$dialog"
 # The name box has the focus and holds "*.tst"; replace it with the path.
 xdotool key ctrl+a
 xdotool type --delay 10 "$lists/week 3.tst"

@@ -18,7 +18,7 @@ launch() {
     pid=$!
     E2E_PIDS+=($pid)
     window=$(find_window '^Orthavel$') || fail "the window did not appear"
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    focus_window "$window"
     menu=$(($(window_height "$window") - 393))
 }
 
@@ -49,7 +49,7 @@ expect_one_message() {
         [ "$(window_width "$box")" -ne 539 ] && break
     done
     import -window "$box" "$artifacts/print-failed-$1.png"
-    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    focus_window "$box"
     xdotool key Return
     sleep 1
     [ "$(message_boxes)" -eq 0 ] || fail "$1: a second message appeared"

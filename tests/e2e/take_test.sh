@@ -15,7 +15,7 @@ audio="$E2E_TMP/audio.raw"
 pid=$!
 E2E_PIDS+=($pid)
 window=$(find_window '^Orthavel$') || fail "the window did not appear"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus_window "$window"
 # The menu bar sits above the 393-pixel client area.
 menu=$(($(window_height "$window") - 393))
 [ "$(window_width "$window")" -eq 539 ] || fail "window is $(window_width "$window") wide"

@@ -42,6 +42,16 @@ struct Harness : Recorders {
         QTest::keyClicks(form->Text1(row), text);
     }
     void finish() { QTest::mouseClick(form->Command2(), Qt::LeftButton); }
+
+    // A finished test on ten.tst, row 3 wrong, with the cursor left in answer 6.
+    void finishTenWithRow3Wrong()
+    {
+        for (int i = 0; i < kRowCount; ++i) {
+            typeAnswer(i, i == 3 ? QStringLiteral("beatiful") : kTenWords[i]);
+        }
+        finish();
+        form->Text1(5)->setFocus();
+    }
 };
 
 inline QString focusName()

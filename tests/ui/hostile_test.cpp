@@ -35,16 +35,6 @@ int openFileCount()
 // markers and corrections with the rows not refreshed (it opened, then failed).
 enum class Left { Untouched, PartlyLoaded };
 
-// A finished test on ten.tst with row 3 wrong and the cursor in answer 6.
-void finishTen(Harness& h)
-{
-    for (int i = 0; i < kRowCount; ++i) {
-        h.typeAnswer(i, i == 3 ? QStringLiteral("beatiful") : kTenWords[i]);
-    }
-    h.finish();
-    h.form->Text1(5)->setFocus();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Left)
@@ -120,7 +110,7 @@ void HostileTest::openHostileList()
     QFETCH(QString, name);
     QFETCH(Left, left);
     Harness h;
-    finishTen(h);
+    h.finishTenWithRow3Wrong();
     h.dialog.answer = name.startsWith('/') ? name : m_scratch.filePath(name);
     const long rssBefore = peakRssKb();
     const int filesBefore = openFileCount();
@@ -150,7 +140,7 @@ void HostileTest::listDeletedBetweenDialogAndLoad()
     const QString list = path("deleted.tst");
     QVERIFY(QFile::copy(kFixtures + "/second.tst", list));
     Harness h;
-    finishTen(h);
+    h.finishTenWithRow3Wrong();
     h.dialog.answer = list;
     QVERIFY(QFile::remove(list)); // chosen in the dialog, gone before the load
     h.form->FileOpen()->trigger();

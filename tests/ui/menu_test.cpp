@@ -43,16 +43,6 @@ Seen seen(const Form1& form)
     return s;
 }
 
-// A finished test on ten.tst, row 3 wrong, with the cursor left in answer 6.
-void finishTen(Harness& h)
-{
-    for (int i = 0; i < kRowCount; ++i) {
-        h.typeAnswer(i, i == 3 ? QStringLiteral("beatiful") : kTenWords[i]);
-    }
-    h.finish();
-    h.form->Text1(5)->setFocus();
-}
-
 enum class Outcome { Unchanged, Partial, Loaded };
 
 } // namespace
@@ -89,7 +79,7 @@ void MenuTest::fileOpen()
     QFETCH(QString, answer);
     QFETCH(Outcome, outcome);
     Harness h;
-    finishTen(h);
+    h.finishTenWithRow3Wrong();
     const Seen before = seen(*h.form);
     h.dialog.answer = answer;
 
@@ -189,7 +179,7 @@ void MenuTest::aboutShowsOneLine()
 void MenuTest::printFailureShowsItsOneMessage()
 {
     Harness h;
-    finishTen(h);
+    h.finishTenWithRow3Wrong();
     const Seen before = seen(*h.form);
     h.prints.accept = false;
     h.form->FilePrint()->trigger();
