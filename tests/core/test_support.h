@@ -15,13 +15,39 @@ inline std::string fixture(std::string_view name)
     return std::string(ORTHAVEL_FIXTURES) + "/" + std::string(name);
 }
 
+// This process's scratch folder: made on first use (test tables may write files while
+// they are built, before main), removed with everything in it when the process ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : m_path(std::filesystem::path(::testing::TempDir()) /
+                 ("orthavel-core-tests-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline const std::filesystem::path& scratchFolder()
+{
+    static const ScratchFolder folder;
+    return folder.path();
+}
+
 // A scratch file holding exactly these bytes, in the test's own temporary folder.
 inline std::string writeTemp(std::string_view name, std::string_view bytes)
 {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                      ("orthavel-core-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path file = dir / std::string(name);
+    const std::filesystem::path file = scratchFolder() / std::string(name);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.string();

@@ -12,6 +12,7 @@ namespace orthavel {
 namespace {
 
 using testing_support::fixture;
+using testing_support::scratchFolder;
 using testing_support::writeTemp;
 
 // Every field of a file, up to the first failure, and that failure's kind.
@@ -111,9 +112,7 @@ TEST(FieldReader, FieldAtTheBoundIsReadAndOneByteMoreFails)
 
 TEST(FieldReader, OpensOnlyRegularFiles)
 {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                      ("orthavel-core-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path& dir = scratchFolder();
     const std::string fifo = (dir / "list-fifo.tst").string();
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -17,15 +17,27 @@ need() {
 
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
+# Stops what the test started, newest first (the program before its display), each by
+# its PID, waiting for it to end.
 cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local k
+    for ((k = ${#E2E_PIDS[@]} - 1; k >= 0; k--)); do
+        stop_pid "${E2E_PIDS[k]}"
     done
-    wait 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
+
+# Ends a process the test started and waits until it has gone.
+stop_pid() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# The test window's client area, in pixels at scale 1: 8085 x 5895 twips. The menu bar
+# sits above it, so the window is taller by the menu bar's height.
+FORM_WIDTH=539
+CLIENT_HEIGHT=393
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
@@ -87,6 +99,92 @@ count_colour() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -fuzz 25% -fill white -opaque "$6" \
         -fill black +opaque white -negate -format '%[fx:round(mean*w*h)]' info:
 }
+
+# Starts a program in folder $1 (the rest is its command line, `env` first for extra
+# variables) and sets $pid; its output goes to $E2E_TMP/orthavel.log.
+launch() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@") </dev/null >>"$E2E_TMP/orthavel.log" 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+}
+
+# As launch, then waits for the test window and gives it the focus; sets $window and
+# $menu, the height of the menu bar above the client area.
+launch_window() {
+    launch "$@"
+    window=$(find_window '^Orthavel$') || fail "the window did not appear: $(cat "$E2E_TMP/orthavel.log")"
+    [ "$(window_width "$window")" -eq "$FORM_WIDTH" ] ||
+        fail "a $(window_width "$window") wide window appeared instead of the test window"
+    focus_window "$window"
+    menu=$(($(window_height "$window") - CLIENT_HEIGHT))
+}
+
+# How many windows of the program are on screen (menus and message boxes count).
+visible_windows() {
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l
+}
+more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+windows_back_to() { [ "$(visible_windows)" -eq "$1" ]; }
+
+# Chooses a menu command by its access keys: Alt+$1 opens the menu, $2 the item. Waits
+# for the menu to open before the item's key is sent, and for it to close after.
+menu_command() {
+    local before
+    focus_window "$window"
+    before=$(visible_windows)
+    xdotool key --window "$window" "alt+$1"
+    wait_for 10 more_windows_than "$before" || fail "the menu did not open"
+    xdotool key "$2"
+}
+
+# Ids of the Orthavel message boxes on screen: the windows titled "Orthavel" that are
+# not the test window.
+message_boxes() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Orthavel$' 2>/dev/null); do
+        [ "$(window_width "$id")" -ne "$FORM_WIDTH" ] && echo "$id"
+    done
+    return 0
+}
+
+any_message_box() { [ -n "$(message_boxes)" ]; }
+
+# Waits for exactly one message box and sets $box to it.
+wait_message_box() {
+    wait_for 20 any_message_box || fail "$1: no message appeared"
+    [ "$(message_boxes | wc -l)" -eq 1 ] || fail "$1: $(message_boxes | wc -l) messages"
+    box=$(message_boxes)
+}
+
+not_viewable() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Closes message box $1 with Enter and waits until it has gone.
+close_message_box() {
+    focus_window "$1"
+    xdotool key Return
+    wait_for 10 not_viewable "$1" || fail "the message box did not close"
+}
+
+# Shows that the test window takes input again (no modal box in the way): its File
+# menu opens, and Escape closes it.
+window_answers() {
+    local before
+    focus_window "$window"
+    before=$(visible_windows)
+    xdotool key --window "$window" alt+f
+    wait_for 10 more_windows_than "$before" || return 1
+    xdotool key Escape
+    wait_for 10 windows_back_to "$before"
+}
+
+# A screenshot of window $1 in $2, once it is painted (more than a few colours).
+snapshot() {
+    wait_for 10 painted "$1" "$2" || fail "window $1 was never painted"
+}
+painted() { import -window "$1" "$2" && [ "$(convert "$2" -format %k info:)" -gt 8 ]; }
 
 # A private print service: its own configuration, spool and socket under $E2E_TMP,
 # never the machine's own. Exports CUPS_SERVER; $CUPS_DIR/out is where printed files go.

@@ -10,21 +10,17 @@ start_display
 
 empty="$E2E_TMP/empty"
 mkdir "$empty"
-(cd "$empty" && exec "$orthavel") >"$E2E_TMP/orthavel.log" 2>&1 &
-pid=$!
-E2E_PIDS+=($pid)
+launch "$empty" "$orthavel"
 
-box=$(find_window '^Orthavel$') || fail "no message appeared"
-import -window "$box" "$artifacts/missing-list.png"
-# The one window is the message box, not the 539 x 393 test window.
-[ "$(xdotool search --onlyvisible --name '^Orthavel$' | wc -l)" -eq 1 ] || fail "more than one window"
-[ "$(window_width "$box")" -ne 539 ] || fail "the test window was shown"
+wait_message_box "missing list"
+snapshot "$box" "$artifacts/missing-list.png"
+# The one window is the message box, not the test window.
+[ "$(visible_windows)" -eq 1 ] || fail "more than one window"
 kill -0 "$pid" || fail "the program ended before the message was closed"
 
-focus_window "$box"
-xdotool key Return
+close_message_box "$box"
+wait_for 10 has_ended "$pid" || fail "the program did not end after the message"
 status=0
-wait_for 10 sh -c "! kill -0 $pid" || fail "the program did not end after the message"
 wait "$pid" || status=$?
 [ "$status" -ne 0 ] || fail "exit status was 0"
 echo "PASS: message shown, exit status $status"

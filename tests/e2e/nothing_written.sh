@@ -22,46 +22,32 @@ mkdir -m 0700 "$HOME"
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 
 trace="$E2E_TMP/trace"
-(cd "$work" && SDL_AUDIODRIVER=dummy exec strace -f -qq -o "$trace" \
+launch_window "$work" env SDL_AUDIODRIVER=dummy strace -f -qq -o "$trace" \
     -e trace=open,openat,creat,truncate,ftruncate,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,chmod,fchmodat \
-    "$orthavel") >"$E2E_TMP/orthavel.log" 2>&1 &
-pid=$!
-E2E_PIDS+=($pid)
-window=$(find_window '^Orthavel$') || fail "the window did not appear"
-focus_window "$window"
-menu=$(($(window_height "$window") - 393))
+    "$orthavel"
+# The window belongs to the traced program, not to strace.
+pid=$(xdotool getwindowpid "$window")
 
 xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
 xdotool type --delay 20 "because"
 xdotool key Return
 xdotool mousemove --window "$window" 72 $((menu + 372)) click 1
-sleep 0.3
 # File > Open the other list through the dialog.
-xdotool key --window "$window" alt+f
-sleep 0.3
-xdotool key o
+menu_command f o
 dialog=$(find_window '^File Open$') || fail "no File Open dialog"
 focus_window "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 10 "$work/other list.tst"
 xdotool key Return
-wait_for 10 sh -c "! xdotool search --onlyvisible --name '^File Open\$'" || fail "the dialog stayed"
+wait_for 10 not_viewable "$dialog" || fail "the dialog stayed"
 # File > Print with no printer: the message, closed with Enter.
-focus_window "$window"
-xdotool key --window "$window" alt+f
-sleep 0.3
-xdotool key p
-wait_for 20 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Orthavel\$' | wc -l)\" -ge 2 ]" ||
-    fail "no print message"
-sleep 0.3
-xdotool key Return
-sleep 0.3
+menu_command f p
+wait_message_box "print"
+close_message_box "$box"
 # File > Exit.
-focus_window "$window"
-xdotool key --window "$window" alt+f
-sleep 0.3
-xdotool key e
-wait_for 10 sh -c "! kill -0 $pid" || fail "File > Exit did not end the program"
+tracer=${E2E_PIDS[-1]}
+menu_command f e
+wait_for 10 has_ended "$tracer" || fail "File > Exit did not end the program"
 cp "$trace" "$artifacts/nothing-written.trace"
 
 (cd "$work" && sha256sum -- *) >"$E2E_TMP/after.sums"

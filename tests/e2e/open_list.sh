@@ -19,27 +19,20 @@ cp "$sample/library.wav" "$lists/"
 } >"$lists/week 3.tst"
 
 audio="$E2E_TMP/audio.raw"
-(cd "$sample" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$orthavel") \
-    >"$E2E_TMP/orthavel.log" 2>&1 &
-E2E_PIDS+=($!)
-window=$(find_window '^Orthavel$') || fail "the window did not appear"
-focus_window "$window"
+launch_window "$sample" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$orthavel"
 
-xdotool key --window "$window" alt+f
-sleep 0.3
-xdotool key o
+menu_command f o
 dialog=$(find_window '^File Open$') || fail "the File Open dialog did not appear"
-sleep 0.5
-import -window "$dialog" "$artifacts/file-open.png"
+snapshot "$dialog" "$artifacts/file-open.png"
 focus_window "$dialog"
 # The name box has the focus and holds "*.tst"; replace it with the path.
 xdotool key ctrl+a
 xdotool type --delay 10 "$lists/week 3.tst"
 xdotool key Return
-wait_for 10 sh -c "! xdotool search --onlyvisible --name '^File Open\$'" || fail "the dialog stayed open"
+wait_for 10 not_viewable "$dialog" || fail "the dialog stayed open"
 
 # The focus is on "Read  1" of the new list: Space speaks library.wav, found beside it.
-sleep 0.3
+focus_window "$window"
 xdotool key space
 wait_for 10 "$wav_in_raw" "$audio" "$sample/library.wav" ||
     fail "Space after Open did not play the new list's first sound"

@@ -12,61 +12,31 @@ start_display
 start_cups
 add_file_printer pdfout
 
-# Starts the program in the sample folder; sets $pid and $window.
-launch() {
-    (cd "$sample" && SDL_AUDIODRIVER=dummy exec "$orthavel") >>"$E2E_TMP/orthavel.log" 2>&1 &
-    pid=$!
-    E2E_PIDS+=($pid)
-    window=$(find_window '^Orthavel$') || fail "the window did not appear"
-    focus_window "$window"
-    menu=$(($(window_height "$window") - 393))
-}
+start_program() { launch_window "$sample" env SDL_AUDIODRIVER=dummy "$orthavel"; }
+no_jobs_left() { [ -z "$(lpstat -o)" ]; }
 
-print_from_menu() {
-    xdotool key --window "$window" alt+f
-    sleep 0.3
-    xdotool key p
-}
-
-# Counts the Orthavel message boxes on screen (the test window is 539 wide).
-message_boxes() {
-    local id count=0
-    for id in $(xdotool search --onlyvisible --name '^Orthavel$' 2>/dev/null); do
-        [ "$(window_width "$id")" -ne 539 ] && count=$((count + 1))
-    done
-    echo "$count"
-}
-
-# Prints, expects exactly one message, closes it, and checks the window stayed.
+# Prints, expects exactly one message, closes it, and checks that the window stayed and
+# takes input again (no second message in the way).
 expect_one_message() {
-    print_from_menu
-    wait_for 20 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Orthavel\$' | wc -l)\" -ge 2 ]" ||
-        fail "$1: no message appeared"
-    sleep 0.5
-    [ "$(message_boxes)" -eq 1 ] || fail "$1: $(message_boxes) messages"
-    local box
-    for box in $(xdotool search --onlyvisible --name '^Orthavel$'); do
-        [ "$(window_width "$box")" -ne 539 ] && break
-    done
-    import -window "$box" "$artifacts/print-failed-$1.png"
-    focus_window "$box"
-    xdotool key Return
-    sleep 1
-    [ "$(message_boxes)" -eq 0 ] || fail "$1: a second message appeared"
+    menu_command f p
+    wait_message_box "$1"
+    snapshot "$box" "$artifacts/print-failed-$1.png"
+    close_message_box "$box"
+    window_answers || fail "$1: the window does not answer after the message"
+    [ -z "$(message_boxes)" ] || fail "$1: a second message appeared"
     kill -0 "$pid" || fail "$1: the program ended"
-    xdotool search --onlyvisible --name '^Orthavel$' >/dev/null || fail "$1: the window went away"
 }
 
 # 1. A finished test with row 1 wrong prints, and the page shows it.
-launch
+start_program
 xdotool mousemove --window "$window" 150 $((menu + 37)) click 1
 xdotool type --delay 20 "becuase"
 xdotool mousemove --window "$window" 72 $((menu + 372)) click 1
-sleep 0.3
-print_from_menu
+menu_command f p
 wait_for 30 test -s "$CUPS_DIR/out/pdfout.ps" || fail "nothing was printed: $(tail -5 "$CUPS_DIR/log/error_log")"
-wait_for 30 sh -c '[ -z "$(lpstat -o)" ]' || fail "the job did not finish"
-[ "$(message_boxes)" -eq 0 ] || fail "a message appeared although the page printed"
+wait_for 30 no_jobs_left || fail "the job did not finish"
+window_answers || fail "the window does not answer after printing"
+[ -z "$(message_boxes)" ] || fail "a message appeared although the page printed"
 ps2pdf "$CUPS_DIR/out/pdfout.ps" "$E2E_TMP/printed.pdf"
 pdftoppm -r 60 -png -singlefile "$E2E_TMP/printed.pdf" "$artifacts/printed-page"
 page="$artifacts/printed-page.png"
@@ -77,17 +47,17 @@ blue=$(count_colour "$page" 0 0 10000 10000 "#0000FF")
 # The job is named after the program and the list.
 wait_for 10 grep -q "Orthavel - sample.tst" "$CUPS_DIR/log/page_log" ||
     fail "no job titled 'Orthavel - sample.tst' in the page log: $(cat "$CUPS_DIR/log/page_log")"
-kill "$pid"
+stop_pid "$pid"
 
 # 2. A queue that refuses jobs.
 cupsreject pdfout 2>/dev/null || lpadmin -p pdfout -o printer-is-accepting-jobs=false
-launch
+start_program
 expect_one_message refused
-kill "$pid"
+stop_pid "$pid"
 
 # 3. A print service with no printer at all (libcups reads it afresh in a new process).
 lpadmin -x pdfout
-launch
+start_program
 expect_one_message no-printer
-kill "$pid"
+stop_pid "$pid"
 echo "PASS: printed page read back; refused and missing printers gave one message each"

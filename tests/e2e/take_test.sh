@@ -10,15 +10,7 @@ mkdir -p "$artifacts"
 start_display
 
 audio="$E2E_TMP/audio.raw"
-(cd "$sample" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$orthavel") \
-    >"$E2E_TMP/orthavel.log" 2>&1 &
-pid=$!
-E2E_PIDS+=($pid)
-window=$(find_window '^Orthavel$') || fail "the window did not appear"
-focus_window "$window"
-# The menu bar sits above the 393-pixel client area.
-menu=$(($(window_height "$window") - 393))
-[ "$(window_width "$window")" -eq 539 ] || fail "window is $(window_width "$window") wide"
+launch_window "$sample" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$orthavel"
 
 played() { "$wav_in_raw" "$audio" "$sample/$1"; }
 loaded() { grep -q "$1" "/proc/$pid/maps"; }
@@ -32,32 +24,32 @@ xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
 wait_for 10 played because.wav || fail "Read 1 did not play because.wav"
 loaded libSDL2 || fail "SDL is not loaded after a Read"
 xdotool type --delay 20 "because"
-# Enter lands on "Read  2" without pressing it; Space presses it.
+# Enter lands on "Read  2" without pressing it, and Space presses it. Had Enter pressed
+# it, the cursor would already be in answer 2, the Space would be typed there and
+# " friend" would be marked wrong below.
 xdotool key Return
-sleep 0.5
-played friend.wav && fail "Enter in answer 1 pressed Read 2"
 xdotool key space
 wait_for 10 played friend.wav || fail "Space after Enter did not press Read 2"
-xdotool type --delay 20 "freind"
+xdotool type --delay 20 "friend"
 # Enter again lands on "Read  3"; Enter on a focused button presses it.
 xdotool key Return
 xdotool key Return
 wait_for 10 played beautiful.wav || fail "Enter on Read 3 did not play beautiful.wav"
-xdotool type --delay 20 "beautiful"
+xdotool type --delay 20 "beautifull"
 [ "$(played friend.wav)" -gt "$(played because.wav)" ] || fail "sounds played out of order"
 
 # "I'm Done!"
 xdotool mousemove --window "$window" 72 $((menu + 372)) click 1
-sleep 0.5
-shot="$artifacts/finished.png"
-import -window "$window" "$shot"
-
 row_y() { echo $((menu + 24 + 32 * $1 + 13)); }
-# Row 1 is wrong: its correction shows on cyan. Rows 0 and 2 are right: no correction.
-[ "$(pixel "$shot" 430 "$(row_y 1)")" = "#00FFFF" ] || fail "no cyan correction on row 2"
+shot="$artifacts/finished.png"
+finished() { import -window "$window" "$shot" && [ "$(pixel "$shot" 430 "$(row_y 9)")" = "#00FFFF" ]; }
+wait_for 10 finished || fail "no correction appeared on the empty row"
+
+# Row 2 is wrong: its correction shows on cyan. Rows 0 and 1 are right: no correction.
+[ "$(pixel "$shot" 430 "$(row_y 2)")" = "#00FFFF" ] || fail "no cyan correction on row 3"
 [ "$(pixel "$shot" 430 "$(row_y 0)")" != "#00FFFF" ] || fail "a correction on a right row"
-[ "$(pixel "$shot" 430 "$(row_y 2)")" != "#00FFFF" ] || fail "a correction on row 3"
-[ "$(pixel "$shot" 430 "$(row_y 9)")" = "#00FFFF" ] || fail "no correction on the empty row"
+[ "$(pixel "$shot" 430 "$(row_y 1)")" != "#00FFFF" ] ||
+    fail "a correction on row 2: Enter in answer 1 pressed Read 2"
 # Every row has a blue face.
 for row in 0 1 2 9; do
     blue=$(count_colour "$shot" 248 $((menu + 24 + 32 * row)) 30 30 "#0000FF")
@@ -66,5 +58,5 @@ done
 
 # With sound started, SIGTERM still ends the program (SDL installs no handler for it).
 kill -TERM "$pid"
-wait_for 10 sh -c "! kill -0 $pid" || fail "SIGTERM did not end the program after a sound"
+wait_for 10 has_ended "$pid" || fail "SIGTERM did not end the program after a sound"
 echo "PASS: took the test; screenshot in $shot"

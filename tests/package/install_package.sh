@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it as a user would, starts the installed program
-# the way the desktop entry's Exec line does on a list whose path has spaces, checks
-# that the test window appears, and removes the package again. Without root the
-# package is unpacked into a scratch root instead of being installed.
+# Builds the Debian package, installs it with dpkg into a scratch root, starts the
+# installed program the way the desktop entry's Exec line does on a list whose path has
+# spaces, checks that the test window appears, and removes the package again. The
+# machine's installed packages are left as they are.
 #
 #   install_package.sh BUILD_DIR APP_ID FIXTURE_LIST
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -21,17 +21,24 @@ for needed in fonts-liberation2 libqt6widgets6 libsdl2 libcups2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 
-if [ "$(id -u)" -eq 0 ]; then
-    root=""
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y --no-install-recommends "$deb" >"$E2E_TMP/install.log" 2>&1 ||
-        fail "apt-get install failed: $(tail -20 "$E2E_TMP/install.log")"
-    remove_package() { apt-get remove -y orthavel >"$E2E_TMP/remove.log" 2>&1; }
-    trap 'remove_package; cleanup' EXIT
-else
-    root="$E2E_TMP/root"
-    dpkg-deb -x "$deb" "$root"
-fi
+# The machine's own packages are never touched: dpkg installs into a scratch root with
+# a package database of its own (as root or not), and apt-get only simulates, to show
+# that every dependency can be met from the machine's archives.
+apt-get install -s --no-install-recommends "$deb" >"$E2E_TMP/simulate.log" 2>&1 ||
+    fail "the package's dependencies cannot be met: $(tail -20 "$E2E_TMP/simulate.log")"
+root="$E2E_TMP/root"
+admin="$root/var/lib/dpkg"
+mkdir -p "$admin/updates" "$admin/info"
+: >"$admin/status"
+: >"$admin/available"
+scratch_dpkg() {
+    dpkg --instdir="$root" --admindir="$admin" --log="$E2E_TMP/dpkg.log" \
+        --force-not-root --force-depends "$@"
+}
+scratch_dpkg --install "$deb" >"$E2E_TMP/install.log" 2>&1 ||
+    fail "dpkg --install failed: $(tail -20 "$E2E_TMP/install.log")"
+[ "$(dpkg-query --admindir="$admin" -W -f='${db:Status-Status}' orthavel)" = installed ] ||
+    fail "the package is not recorded as installed"
 desktop="$root/usr/share/applications/$id.desktop"
 for file in "$root/usr/bin/orthavel" "$desktop" \
     "$root/usr/share/icons/hicolor/32x32/apps/$id.png" \
@@ -56,18 +63,15 @@ for word in "${exec_line[@]}"; do
         argv+=("$word")
     fi
 done
-(cd "$E2E_TMP" && SDL_AUDIODRIVER=dummy exec "${argv[@]}") >"$E2E_TMP/orthavel.log" 2>&1 &
-pid=$!
-E2E_PIDS+=($pid)
+launch "$E2E_TMP" env SDL_AUDIODRIVER=dummy "${argv[@]}"
 window=$(find_window '^Orthavel$') || fail "no window appeared"
-sleep 0.3
-[ "$(window_width "$window")" -eq 539 ] ||
+[ "$(window_width "$window")" -eq "$FORM_WIDTH" ] ||
     fail "the list did not open: a $(window_width "$window") wide window appeared instead"
-kill "$pid"
+stop_pid "$pid"
 
-if [ -z "$root" ]; then
-    remove_package || fail "apt-get remove failed: $(tail -20 "$E2E_TMP/remove.log")"
-    trap cleanup EXIT
-    [ ! -e /usr/bin/orthavel ] || fail "removing the package left /usr/bin/orthavel"
-fi
-echo "PASS: the package installed, opened a list from the Exec line and was removed"
+# Removing the package takes away every file it installed.
+scratch_dpkg --remove orthavel >"$E2E_TMP/remove.log" 2>&1 ||
+    fail "dpkg --remove failed: $(tail -20 "$E2E_TMP/remove.log")"
+left=$(find "$root" -type f ! -path "$admin/*" | head)
+[ -z "$left" ] || fail "removing the package left files behind: $left"
+echo "PASS: the package installed into a scratch root, opened a list from the Exec line and was removed"

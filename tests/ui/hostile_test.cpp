@@ -1,5 +1,6 @@
 #include "harness.h"
 #include "hostile_inputs.h"
+#include "hostile_lists.h"
 #include "marker_field.h"
 #include "sound_player.h"
 
@@ -61,17 +62,7 @@ void HostileTest::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
     qputenv("SDL_AUDIODRIVER", "dummy");
-    // Lists
-    QVERIFY(writeBytes(path("empty.tst"), {}));
-    QVERIFY(writeBytes(path("separators.tst"), ",,,\r\n,\n\r,,,"));
-    QVERIFY(writeBytes(path("unterminated.tst"), "\"castle\",\"castle.wav\r\n\"knight\""));
-    QVERIFY(writeBytes(path("nul.tst"), QByteArray("castle\0,c\0.wav\r\n", 17).repeated(5)));
-    QVERIFY(writeBytes(path("lone_cr.tst"), QByteArray("castle,castle.wav\r").repeated(9)));
-    QVERIFY(writeBytes(path("bom.tst"), "\xEF\xBB\xBF"));
-    QVERIFY(writeBytes(path("bad_utf8.tst"), QByteArray("\xC3\x28,\xFF\xFE\r\n").repeated(9)));
-    QVERIFY(writeSparse(path("huge.tst"), {}, 200LL * 1024 * 1024));
-    QVERIFY(QDir().mkdir(path("folder.tst")));
-    QVERIFY(makeFifo(path("fifo.tst")));
+    QVERIFY(makeHostileLists(QFile::encodeName(m_scratch.path()).toStdString()));
     // Sounds
     QVERIFY(QDir().mkdir(path("folder.wav")));
     QVERIFY(makeFifo(path("fifo.wav")));
@@ -88,30 +79,22 @@ void HostileTest::initTestCase()
 
 void HostileTest::openHostileList_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
     QTest::addColumn<Left>("left");
-    QTest::newRow("empty file") << "empty.tst" << Left::PartlyLoaded;
-    QTest::newRow("only separators") << "separators.tst" << Left::PartlyLoaded;
-    QTest::newRow("unterminated quote") << "unterminated.tst" << Left::PartlyLoaded;
-    QTest::newRow("NUL bytes") << "nul.tst" << Left::PartlyLoaded;
-    QTest::newRow("lone CRs") << "lone_cr.tst" << Left::PartlyLoaded;
-    QTest::newRow("byte order mark only") << "bom.tst" << Left::PartlyLoaded;
-    QTest::newRow("invalid UTF-8") << "bad_utf8.tst" << Left::PartlyLoaded;
-    QTest::newRow("200 MB, no separator") << "huge.tst" << Left::PartlyLoaded;
-    QTest::newRow("a folder") << "folder.tst" << Left::Untouched;
-    QTest::newRow("FIFO without writer") << "fifo.tst" << Left::Untouched;
-    QTest::newRow("/dev/zero") << "/dev/zero" << Left::Untouched;
-    QTest::newRow("wildcard name") << "*.tst" << Left::Untouched;
-    QTest::newRow("missing") << "missing.tst" << Left::Untouched;
+    const std::filesystem::path dir = QFile::encodeName(m_scratch.path()).toStdString();
+    for (const HostileList& list : hostileLists()) {
+        QTest::newRow(list.name) << QFile::decodeName(hostilePath(dir, list).c_str())
+                                 << (list.opens() ? Left::PartlyLoaded : Left::Untouched);
+    }
 }
 
 void HostileTest::openHostileList()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, path);
     QFETCH(Left, left);
     Harness h;
     h.finishTenWithRow3Wrong();
-    h.dialog.answer = name.startsWith('/') ? name : m_scratch.filePath(name);
+    h.dialog.answer = path;
     const long rssBefore = peakRssKb();
     const int filesBefore = openFileCount();
 
