@@ -1,3 +1,4 @@
+#include "build_info.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orthavel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORTHAVEL_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orthavel::build::kAppId));
 
     // QApplication has taken its own options out of argv; the rest name the list.
     const std::vector<std::string> arguments(argv + 1, argv + argc);

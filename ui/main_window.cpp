@@ -1,13 +1,13 @@
 #include "main_window.h"
 
 #include "flat_line_edit.h"
+#include "form_fonts.h"
 #include "marker_field.h"
 #include "menu_commands.h"
 #include "sound_path.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -54,44 +54,6 @@ const QColor kCorrectionPaper(0, 255, 255);
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Families are resolved once: a family that is not installed (Arial, and Wingdings, on
-// most Linux desktops) sends every font lookup through the font library's fallback search.
-const QString& arialFamily()
-{
-    // Liberation Sans has Arial's metrics and stands in for it on Linux.
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
-                                      ? QStringLiteral("Arial")
-                                      : QStringLiteral("Liberation Sans");
-    return family;
-}
-
-QFont arialBold(qreal points)
-{
-    QFont font(arialFamily());
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-QFont windowFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-// Wingdings where it is installed; without it the marker draws its faces itself, and
-// anything else typed there shows in the window's font.
-QFont markerFont(bool drawsFaces)
-{
-    QFont font = drawsFaces ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                            : QFont(QStringLiteral("Wingdings"));
-    font.setPointSizeF(18);
-    font.setBold(true);
-    return font;
 }
 
 void setColours(QWidget* widget, const QColor& ink, const QColor& paper)

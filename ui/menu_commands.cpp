@@ -1,5 +1,6 @@
 #include "menu_commands.h"
 
+#include "build_info.h"
 #include "main_window.h"
 
 #include <QFile>
@@ -16,9 +17,9 @@ const QString kListPattern = QStringLiteral("*.tst");
 
 QString aboutText()
 {
-    const QString contact = QStringLiteral(ORTHAVEL_CONTACT_EMAIL);
+    const QString contact = QString::fromUtf8(build::kContactEmail);
     const QString made = MenuCommands::tr("Orthavel %1, made by the Orthavel developers")
-                             .arg(QStringLiteral(ORTHAVEL_VERSION));
+                             .arg(QString::fromLatin1(build::kVersion));
     return contact.isEmpty() ? made + QLatin1Char('.')
                              : MenuCommands::tr("%1 (%2).").arg(made, contact);
 }

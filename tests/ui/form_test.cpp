@@ -1,3 +1,4 @@
+#include "form_fonts.h"
 #include "harness.h"
 #include "main_window.h"
 #include "marker_field.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@ private slots:
     void enterAndTab_data();
     void enterAndTab();
     void buttonsArePressedBySpaceAndEnter();
+    void aHeldEnterPressesOneButtonOnly();
     void typingGoesToTheBoard();
     void finishWithSevenRight();
     void readClickPlaysThenFocusesTheAnswer();
@@ -61,7 +64,7 @@ private slots:
 
 void FormTest::startUpState()
 {
-    Harness h;
+    HARNESS(h);
     QVERIFY(h.loaded);
     QCOMPARE(h.form->windowTitle(), QStringLiteral("Orthavel"));
     QCOMPARE(h.form->centralWidget()->size(), QSize(539, 393));
@@ -105,7 +108,7 @@ void FormTest::geometry()
 {
     QFETCH(QString, control);
     QFETCH(QRect, expected);
-    Harness h(kFixtures + "/ten.tst", false);
+    HARNESS(h, kFixtures + "/ten.tst", false);
     auto* widget = h.form->centralWidget()->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), expected);
@@ -113,7 +116,7 @@ void FormTest::geometry()
 
 void FormTest::laterControlsLieAbove()
 {
-    Harness h;
+    HARNESS(h);
     h.finish();
     QWidget* client = h.form->centralWidget();
     // Marker 2 reaches under marker 3; both reach under the correct spellings.
@@ -127,10 +130,13 @@ void FormTest::laterControlsLieAbove()
 
 void FormTest::fontsAndFrame()
 {
-    Harness h(kFixtures + "/ten.tst", false);
+    HARNESS(h, kFixtures + "/ten.tst", false);
     // Arial is not on Linux; its metric twin must be what is drawn.
-    QCOMPARE(QFontInfo(h.form->Text1(0)->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(h.form->Command1(0)->font()).family(), QStringLiteral("Liberation Sans"));
+    // Drawn in the family asked for (Arial, or its stand-in), not a fallback.
+    QVERIFY(arialFamily() == QLatin1String("Arial") ||
+            arialFamily() == QLatin1String("Liberation Sans"));
+    QCOMPARE(QFontInfo(h.form->Text1(0)->font()).family(), arialFamily());
+    QCOMPARE(QFontInfo(h.form->Command1(0)->font()).family(), arialFamily());
     QVERIFY(QFontInfo(h.form->Text1(0)->font()).bold());
     QCOMPARE(h.form->Text1(0)->font().pointSizeF(), 12.0);
     QCOMPARE(h.form->Command1(0)->font().pointSizeF(), 9.0);
@@ -183,7 +189,7 @@ void FormTest::tabOrder()
 {
     QFETCH(bool, finished);
     QFETCH(QStringList, forward);
-    Harness h;
+    HARNESS(h);
     if (finished) {
         h.typeAnswer(0, kTenWords[0]);
         h.typeAnswer(5, kTenWords[5]);
@@ -221,7 +227,7 @@ void FormTest::enterAndTab()
     QFETCH(int, row);
     QFETCH(int, key);
     QFETCH(QString, lands);
-    Harness h;
+    HARNESS(h);
     if (finished) {
         h.finish();
     }
@@ -236,7 +242,7 @@ void FormTest::enterAndTab()
 void FormTest::buttonsArePressedBySpaceAndEnter()
 {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        Harness h;
+        HARNESS(h);
         h.form->Command1(3)->setFocus();
         QTest::keyClick(h.form->Command1(3), key);
         QCOMPARE(h.sounds.played.size(), std::size_t{1});
@@ -248,9 +254,32 @@ void FormTest::buttonsArePressedBySpaceAndEnter()
     }
 }
 
+void FormTest::aHeldEnterPressesOneButtonOnly()
+{
+    HARNESS(h);
+    h.form->Command1(3)->setFocus();
+    // The key's first press, then what the keyboard repeats while it is held down.
+    auto pressEnter = [](bool repeated) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        repeated);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    };
+    pressEnter(false);
+    QCOMPARE(h.sounds.played.size(), std::size_t{1});
+    QCOMPARE(focusName(), QStringLiteral("Text1_3"));
+    // Repeats walk on from the answer to the next Read button, but never press it: a held
+    // Enter must not race down the rows reading every word.
+    pressEnter(true);
+    QCOMPARE(focusName(), QStringLiteral("Command1_4"));
+    pressEnter(true);
+    pressEnter(true);
+    QCOMPARE(h.sounds.played.size(), std::size_t{1});
+    QCOMPARE(focusName(), QStringLiteral("Command1_4"));
+}
+
 void FormTest::typingGoesToTheBoard()
 {
-    Harness h;
+    HARNESS(h);
     h.typeAnswer(2, "frend");
     QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
     QCOMPARE(h.form->Text2(2)->text(), QStringLiteral("K"));
@@ -267,7 +296,7 @@ void FormTest::typingGoesToTheBoard()
 
 void FormTest::finishWithSevenRight()
 {
-    Harness h;
+    HARNESS(h);
     for (int i = 0; i < 7; ++i) {
         h.typeAnswer(i, kTenWords[i]);
     }
@@ -291,7 +320,7 @@ void FormTest::finishWithSevenRight()
 
 void FormTest::readClickPlaysThenFocusesTheAnswer()
 {
-    Harness h;
+    HARNESS(h);
     QString focusWhenPlayed;
     QTest::mouseClick(h.form->Command1(4), Qt::LeftButton);
     QCOMPARE(h.sounds.played, std::vector<std::string>{"sounds/believe.wav"});
@@ -307,7 +336,7 @@ void FormTest::soundBesideTheListIsFound()
     QTemporaryDir elsewhere;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
-    Harness h(kSample + "/sample.tst");
+    HARNESS(h, kSample + "/sample.tst");
     QTest::mouseClick(h.form->Command1(0), Qt::LeftButton);
     QDir::setCurrent(previous);
     QCOMPARE(QString::fromStdString(h.sounds.played.at(0)), kSample + "/because.wav");
@@ -337,7 +366,7 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
 
 void FormTest::markersDrawFacesAndSpeakMeaning()
 {
-    Harness h;
+    HARNESS(h);
     h.typeAnswer(0, kTenWords[0]);
     h.finish();
     MarkerField* right = h.form->Text2(0);
@@ -378,7 +407,7 @@ void FormTest::markersDrawFacesAndSpeakMeaning()
 
 void FormTest::answersAskForNoPrediction()
 {
-    Harness h(kFixtures + "/ten.tst", false);
+    HARNESS(h, kFixtures + "/ten.tst", false);
     const Qt::InputMethodHints hints = h.form->Text1(0)->inputMethodHints();
     QVERIFY(hints & Qt::ImhNoPredictiveText);
     QVERIFY(hints & Qt::ImhNoAutoUppercase);

@@ -21,7 +21,8 @@ inline const QString kSample = QStringLiteral(ORTHAVEL_SAMPLE_DIR);
 inline const QStringList kTenWords = {"necessary", "because", "friend",   "beautiful", "believe",
                                       "different", "island",  "separate", "tomorrow",  "weird"};
 
-// A window on a list, with recorders for every seam, shown and active.
+// A window on a list, with recorders for every seam, shown and active. Declare it with
+// HARNESS(h) or HARNESS(h, list, show), which fails the test at once when it is not ready.
 struct Harness : Recorders {
     std::unique_ptr<Form1> form;
 
@@ -31,10 +32,13 @@ struct Harness : Recorders {
         loaded = form->loadAtStart({list.toStdString()});
         if (show && loaded) {
             form->show();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            active = QTest::qWaitForWindowActive(form.get());
         }
+        ready = loaded && (!show || active);
     }
     bool loaded = false;
+    bool active = false;
+    bool ready = false;
 
     void typeAnswer(int row, const QString& text)
     {
@@ -53,6 +57,10 @@ struct Harness : Recorders {
         form->Text1(5)->setFocus();
     }
 };
+
+#define HARNESS(name, ...)                                                                         \
+    Harness name{__VA_ARGS__};                                                                     \
+    QVERIFY2(name.ready, "the test window did not load its list or become active")
 
 inline QString focusName()
 {

@@ -1,3 +1,4 @@
+#include "build_info.h"
 #include "harness.h"
 #include "marker_field.h"
 #include "menu_commands.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,7 +80,7 @@ void MenuTest::fileOpen()
 {
     QFETCH(QString, answer);
     QFETCH(Outcome, outcome);
-    Harness h;
+    HARNESS(h);
     h.finishTenWithRow3Wrong();
     const Seen before = seen(*h.form);
     h.dialog.answer = answer;
@@ -132,7 +134,7 @@ void MenuTest::fileOpenFindsAListInANonAsciiFolder()
     const QString list = folder + QStringLiteral("/Woche 3.tst");
     QVERIFY(QFile::copy(kFixtures + "/second.tst", list));
 
-    Harness h;
+    HARNESS(h);
     h.dialog.answer = list;
     h.form->FileOpen()->trigger();
     QCOMPARE(h.form->Text3(0)->text(), QStringLiteral("castle"));
@@ -141,7 +143,7 @@ void MenuTest::fileOpenFindsAListInANonAsciiFolder()
 
 void MenuTest::menusAndAccessKeys()
 {
-    Harness h;
+    HARNESS(h);
     QMenuBar* bar = h.form->menuBar();
     QStringList titles;
     for (QAction* menu : bar->actions()) {
@@ -168,17 +170,32 @@ void MenuTest::menusAndAccessKeys()
 
 void MenuTest::aboutShowsOneLine()
 {
-    Harness h;
+    HARNESS(h);
     h.form->About()->trigger();
-    QCOMPARE(h.messages.texts, std::vector<QString>{"Orthavel " ORTHAVEL_VERSION
-                                                    ", made by the Orthavel developers."});
-    QVERIFY(!h.messages.texts.front().contains(QLatin1Char('\n')));
+    QCOMPARE(h.messages.texts.size(), std::size_t{1});
+    const QString& text = h.messages.texts.front();
+    // The version is the project's; the contact address, when the build was given one,
+    // follows in brackets.
+    const QString contact = QString::fromUtf8(build::kContactEmail);
+    QVERIFY2(text.startsWith(QStringLiteral("Orthavel %1, made by the Orthavel developers")
+                                 .arg(QString::fromLatin1(build::kVersion))),
+             qPrintable(text));
+    QVERIFY(QRegularExpression(QStringLiteral("^Orthavel \\d+\\.\\d+\\.\\d+, "))
+                .match(text)
+                .hasMatch());
+    if (contact.isEmpty()) {
+        QVERIFY2(!text.contains(QLatin1Char('(')), qPrintable(text));
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("(%1)").arg(contact)), qPrintable(text));
+    }
+    QVERIFY(text.endsWith(QLatin1Char('.')));
+    QVERIFY(!text.contains(QLatin1Char('\n')));
     QCOMPARE(h.messages.parentShown, std::vector<bool>{true});
 }
 
 void MenuTest::printFailureShowsItsOneMessage()
 {
-    Harness h;
+    HARNESS(h);
     h.finishTenWithRow3Wrong();
     const Seen before = seen(*h.form);
     h.prints.accept = false;
@@ -190,7 +207,7 @@ void MenuTest::printFailureShowsItsOneMessage()
 
 void MenuTest::printSuccessSaysNothing()
 {
-    Harness h;
+    HARNESS(h);
     h.form->FilePrint()->trigger();
     QCOMPARE(h.prints.titles, std::vector<QString>{"Orthavel - ten.tst"});
     QVERIFY(h.messages.texts.empty());
@@ -198,7 +215,7 @@ void MenuTest::printSuccessSaysNothing()
 
 void MenuTest::exitClosesTheWindow()
 {
-    Harness h;
+    HARNESS(h);
     QVERIFY(h.form->isVisible());
     h.form->FileExit()->trigger();
     QVERIFY(!h.form->isVisible());

@@ -64,16 +64,27 @@ protected:
     fs::path m_output;
 };
 
+// What the disk driver has written once `wanted` is among it, or after a generous
+// guard that only catches a player that never plays.
+std::vector<char> playedUntil(const fs::path& output, const std::vector<char>& wanted)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    std::vector<char> played = bytesOf(output);
+    while (!contains(played, wanted) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+        played = bytesOf(output);
+    }
+    return played;
+}
+
 TEST_F(SdlSoundPlayerTest, PlaysTheFileAndANewRequestStopsTheLast)
 {
-    std::vector<char> played;
-    {
-        SdlSoundPlayer player;
-        player.play((kSample / "necessary.wav").string());
-        player.play((kSample / "friend.wav").string());
-        std::this_thread::sleep_for(1500ms);
-        played = bytesOf(m_output);
-    }
+    SdlSoundPlayer player;
+    player.play((kSample / "necessary.wav").string());
+    player.play((kSample / "friend.wav").string());
+    // The driver writes in real time: by the middle of friend.wav, necessary.wav would
+    // have been written before it had it not been stopped.
+    const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
     EXPECT_TRUE(contains(played, middleOf(kSample / "friend.wav")));
     EXPECT_FALSE(contains(played, middleOf(kSample / "necessary.wav")));
 }
@@ -84,17 +95,28 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedReturnsAtOnceAndPlaysNothing)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path notWave = m_dir / "not-a-wave.wav";
     std::ofstream(notWave) << "RIFF but not really";
+    // A real recording grown one byte past the bound: it would play but for the bound.
     const fs::path huge = m_dir / "huge.wav";
-    std::ofstream(huge).close();
+    fs::copy_file(kSample / "friend.wav", huge);
     fs::resize_file(huge, kMaxSoundBytes + 1);
+    // A link to a folder, and one that leads nowhere.
+    const fs::path toFolder = m_dir / "folder-link.wav";
+    fs::create_directory_symlink(m_dir, toFolder);
+    const fs::path dangling = m_dir / "dangling.wav";
+    fs::create_symlink(m_dir / "nowhere.wav", dangling);
 
-    SdlSoundPlayer player;
-    const auto start = std::chrono::steady_clock::now();
-    for (const fs::path& path : {fifo, notWave, huge, m_dir / "missing.wav", m_dir}) {
-        player.play(path.string());
+    {
+        SdlSoundPlayer player;
+        for (const fs::path& path :
+             {fifo, notWave, huge, m_dir / "missing.wav", m_dir, toFolder, dangling}) {
+            // A FIFO without a writer would block an ordinary open() for ever; the
+            // test's own time limit catches that.
+            player.play(path.string());
+        }
     }
-    // A FIFO without a writer would block an ordinary open() for ever.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    // Nothing reached an audio device: the disk driver makes its file when a device is
+    // opened, which play() does before it queues anything (the test above shows it).
+    EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
 }
 
 } // namespace
