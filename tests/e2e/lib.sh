@@ -128,14 +128,17 @@ visible_windows() {
 more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
 windows_back_to() { [ "$(visible_windows)" -eq "$1" ]; }
 
-# Chooses a menu command by its access keys: Alt+$1 opens the menu, $2 the item. Waits
-# for the menu to open before the item's key is sent, and for it to close after.
+# Chooses a menu command by its access keys: Alt+$1 opens the menu, $2 the item. The
+# item's key is sent once the menu is on screen and painted, so the menu has taken the
+# keyboard by then.
 menu_command() {
-    local before
+    local before popup
     focus_window "$window"
-    before=$(visible_windows)
+    before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort)
     xdotool key --window "$window" "alt+$1"
-    wait_for 10 more_windows_than "$before" || fail "the menu did not open"
+    wait_for 10 more_windows_than "$(echo "$before" | wc -l)" || fail "the menu did not open"
+    popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$pid" | sort) | head -n 1)
+    wait_for 10 painted "$popup" "$E2E_TMP/menu.png" || fail "the menu was never painted"
     xdotool key "$2"
 }
 
