@@ -5,7 +5,7 @@
 
 namespace orthavel {
 
-std::string NumberText(double number)
+std::string numberText(double number)
 {
     std::string text(1, std::signbit(number) && number != 0.0 ? '-' : ' ');
     const double magnitude = std::fabs(number);
@@ -54,7 +54,7 @@ void QuizBoard::RefreshRows()
 {
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);
-        setText(r.readCaption, "Read " + NumberText(i + 1), BoardChange::Item::ReadCaption, i);
+        setText(r.readCaption, "Read " + numberText(i + 1), BoardChange::Item::ReadCaption, i);
         SetAnswer(i, "");
         setText(r.markerText, "", BoardChange::Item::MarkerText, i);
         setText(r.correctSpelling, m_words[static_cast<std::size_t>(i)],
@@ -92,21 +92,21 @@ void QuizBoard::FinishQuiz()
     }
     setShown(m_score.shown, true, BoardChange::Item::ScoreShown, -1);
     const float score = static_cast<float>(rightCount * 100) / 10.0f;
-    setText(m_score.text, "Your Score is " + NumberText(score) + "%", BoardChange::Item::ScoreText,
+    setText(m_score.text, "Your Score is " + numberText(score) + "%", BoardChange::Item::ScoreText,
             -1);
 }
 
-void QuizBoard::SetMarkerText(int row, std::string_view text)
+void QuizBoard::setMarkerText(int row, std::string_view text)
 {
     setText(rowAt(row).markerText, text, BoardChange::Item::MarkerText, row);
 }
 
-void QuizBoard::SetCorrectSpelling(int row, std::string_view text)
+void QuizBoard::setCorrectSpelling(int row, std::string_view text)
 {
     setText(rowAt(row).correctSpelling, text, BoardChange::Item::CorrectSpelling, row);
 }
 
-void QuizBoard::SetScoreText(std::string_view text)
+void QuizBoard::setScoreText(std::string_view text)
 {
     setText(m_score.text, text, BoardChange::Item::ScoreText, -1);
 }

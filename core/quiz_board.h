@@ -26,7 +26,7 @@ inline constexpr std::string_view kUnanswered = "?";
 
 // A number with one leading sign character, a space when it is not negative, and no
 // fraction part when it is whole: 1 -> " 1", 80 -> " 80", -3 -> "-3".
-std::string NumberText(double number);
+std::string numberText(double number);
 
 struct BoardRow {
     std::string readCaption;
@@ -91,9 +91,9 @@ public:
     void FinishQuiz();
 
     // Edits the pupil may make in fields that are shown; no rule runs on them.
-    void SetMarkerText(int row, std::string_view text);
-    void SetCorrectSpelling(int row, std::string_view text);
-    void SetScoreText(std::string_view text);
+    void setMarkerText(int row, std::string_view text);
+    void setCorrectSpelling(int row, std::string_view text);
+    void setScoreText(std::string_view text);
 
     const std::array<std::string, kRowCount>& Words() const { return m_words; }
     const std::array<std::string, kRowCount>& Sounds() const { return m_sounds; }

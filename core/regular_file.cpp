@@ -6,7 +6,7 @@
 
 namespace orthavel {
 
-int OpenRegularFile(const std::string& path)
+int openRegularFile(const std::string& path)
 {
     struct stat info {};
     if (path.empty() || path.find('\0') != std::string::npos || ::stat(path.c_str(), &info) != 0 ||

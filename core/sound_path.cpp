@@ -5,7 +5,7 @@
 
 namespace orthavel {
 
-std::string ResolveSoundPath(const std::string& soundName, const std::string& listPath)
+std::string resolveSoundPath(const std::string& soundName, const std::string& listPath)
 {
     namespace fs = std::filesystem;
     const fs::path sound(soundName);

@@ -126,7 +126,7 @@ std::string_view describe(LoadErrorKind kind)
     return "cannot be loaded";
 }
 
-std::string ArgumentText(const std::vector<std::string>& arguments)
+std::string argumentText(const std::vector<std::string>& arguments)
 {
     std::string text;
     for (const auto& argument : arguments) {
@@ -138,9 +138,9 @@ std::string ArgumentText(const std::vector<std::string>& arguments)
     return text;
 }
 
-std::string ListPathAtStart(std::string_view argumentText)
+std::string ListPathAtStart(std::string_view arguments)
 {
-    return std::string(argumentText.empty() ? kDefaultListName : argumentText);
+    return std::string(arguments.empty() ? kDefaultListName : arguments);
 }
 
 FieldReader::~FieldReader()
@@ -156,7 +156,7 @@ std::optional<LoadError> FieldReader::open(const std::string& path)
     m_len = 0;
     m_atLineStart = true;
 
-    const int fd = OpenRegularFile(path);
+    const int fd = openRegularFile(path);
     if (fd < 0) {
         return error(LoadErrorKind::CannotOpen);
     }

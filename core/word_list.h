@@ -45,10 +45,10 @@ std::string_view describe(LoadErrorKind kind);
 
 // The argument text of a command line: the arguments after the program's name,
 // joined with single spaces, so that an unquoted path with spaces survives.
-std::string ArgumentText(const std::vector<std::string>& arguments);
+std::string argumentText(const std::vector<std::string>& arguments);
 
 // The list to load at start-up: the argument text whole, or "sample.tst" when it is empty.
-std::string ListPathAtStart(std::string_view argumentText);
+std::string ListPathAtStart(std::string_view arguments);
 
 // Reads the fields of one list file in order. Fields are separated by commas and line
 // ends (CR LF, LF or CR); see README.md for the full syntax. Every field comes back as

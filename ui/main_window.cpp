@@ -266,14 +266,14 @@ void Form1::connectEvents()
         connect(Text1(i), &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_board.SetAnswer(i, text.toStdString()); });
         connect(Text2(i), &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { m_board.SetMarkerText(i, text.toStdString()); });
+                [this, i](const QString& text) { m_board.setMarkerText(i, text.toStdString()); });
         connect(Text3(i), &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            m_board.SetCorrectSpelling(i, text.toStdString());
+            m_board.setCorrectSpelling(i, text.toStdString());
         });
     }
     connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
     connect(m_score, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_board.SetScoreText(text.toStdString()); });
+            [this](const QString& text) { m_board.setScoreText(text.toStdString()); });
     m_commands = new MenuCommands(*this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
@@ -283,7 +283,7 @@ void Form1::connectEvents()
 
 bool Form1::loadAtStart(const std::vector<std::string>& arguments)
 {
-    const std::string path = ListPathAtStart(ArgumentText(arguments));
+    const std::string path = ListPathAtStart(argumentText(arguments));
     if (const auto failure = m_board.LoadList(path)) {
         m_seams.messages->show(nullptr, MessageBoxes::Kind::Warning, loadFailureText(*failure));
         return false;
@@ -296,7 +296,7 @@ bool Form1::loadAtStart(const std::vector<std::string>& arguments)
 void Form1::command1Click(int i)
 {
     const std::string& sound = m_board.Sounds()[index(i)];
-    m_seams.sound->play(ResolveSoundPath(sound, m_board.listPath()));
+    m_seams.sound->play(resolveSoundPath(sound, m_board.listPath()));
     Text1(i)->setFocus(Qt::OtherFocusReason);
 }
 

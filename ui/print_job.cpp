@@ -20,37 +20,29 @@ constexpr int kDotsPerInch = 600;
 
 // libcups is loaded with the first File > Print, not with the program.
 struct Cups {
+    static constexpr const char* kLibrary = "libcups.so.2";
+
     decltype(&cupsGetNamedDest) GetNamedDest = nullptr;
     decltype(&cupsFreeDests) FreeDests = nullptr;
     decltype(&cupsGetOption) GetOption = nullptr;
     decltype(&cupsPrintFile2) PrintFile2 = nullptr;
 
-    // Null when libcups is not installed: nothing can be printed then.
-    static const Cups* get()
+    bool bind(const SharedLibrary& library)
     {
-        static SharedLibrary library("libcups.so.2");
-        static const Cups* const api = []() -> const Cups* {
-            if (!library.load()) {
-                return nullptr;
-            }
-            static Cups cups;
-            const bool complete = library.bind(cups.GetNamedDest, "cupsGetNamedDest") &&
-                                  library.bind(cups.FreeDests, "cupsFreeDests") &&
-                                  library.bind(cups.GetOption, "cupsGetOption") &&
-                                  library.bind(cups.PrintFile2, "cupsPrintFile2");
-            return complete ? &cups : nullptr;
-        }();
-        return api;
+        return library.bind(GetNamedDest, "cupsGetNamedDest") &&
+               library.bind(FreeDests, "cupsFreeDests") &&
+               library.bind(GetOption, "cupsGetOption") &&
+               library.bind(PrintFile2, "cupsPrintFile2");
     }
 };
 
 struct DestFree {
-    void operator()(cups_dest_t* dest) const { Cups::get()->FreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { lazyApi<Cups>()->FreeDests(1, dest); }
 };
 
 QPageSize pageSizeFor(const cups_dest_t* dest)
 {
-    const char* media = Cups::get()->GetOption("media", dest->num_options, dest->options);
+    const char* media = lazyApi<Cups>()->GetOption("media", dest->num_options, dest->options);
     const QString name = QString::fromUtf8(media ? media : "").toLower();
     if (name.contains(QLatin1String("letter"))) {
         return QPageSize(QPageSize::Letter);
@@ -91,7 +83,7 @@ bool renderToPdf(QWidget* window, const QString& pdfPath, const QPageSize& pageS
 
 bool CupsPrinter::print(QWidget* window, const QString& jobTitle)
 {
-    const Cups* cups = Cups::get();
+    const Cups* cups = lazyApi<Cups>();
     if (cups == nullptr) {
         return false;
     }

@@ -35,4 +35,18 @@ private:
     bool m_tried = false;
 };
 
+// The functions of a library opened on first use, bound once for the whole run. `Api`
+// is a struct of function pointers with the library's name in `kLibrary` and a
+// `bool bind(const SharedLibrary&)` that binds every one of them. Null when the library
+// is not installed or lacks one of the functions: the feature then does nothing.
+template <class Api> const Api* lazyApi()
+{
+    static SharedLibrary library(Api::kLibrary);
+    static const Api* const api = []() -> const Api* {
+        static Api functions;
+        return library.load() && functions.bind(library) ? &functions : nullptr;
+    }();
+    return api;
+}
+
 } // namespace orthavel

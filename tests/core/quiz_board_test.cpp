@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Judging,
 TEST(QuizBoard, JudgesAgainstTheShownCorrectSpellingNotTheWord)
 {
     QuizBoard board = loadedBoard();
-    board.SetCorrectSpelling(0, "neccessary");
+    board.setCorrectSpelling(0, "neccessary");
     board.SetAnswer(0, "neccessary");
     EXPECT_EQ(board.row(0).markerText, "J");
     EXPECT_EQ(board.Words()[0], "necessary");
@@ -408,9 +408,9 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
     board.SetAnswer(5, "different");
     board.FinishQuiz();
     board.SetAnswer(5, "diferent");
-    board.SetCorrectSpelling(6, "Island");
-    board.SetMarkerText(7, "smile");
-    board.SetScoreText("edited");
+    board.setCorrectSpelling(6, "Island");
+    board.setMarkerText(7, "smile");
+    board.setScoreText("edited");
     for (int i = 0; i < kRowCount; ++i) {
         const BoardRow& expected = board.row(i);
         const BoardRow& got = rows[static_cast<std::size_t>(i)];
@@ -436,7 +436,7 @@ class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTexts, SignCharacterThenDigits)
 {
-    EXPECT_EQ(NumberText(GetParam().number), GetParam().text);
+    EXPECT_EQ(numberText(GetParam().number), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberTexts,

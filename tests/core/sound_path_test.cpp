@@ -41,13 +41,13 @@ protected:
 TEST_F(SoundPathTest, CurrentFolderFirstThenBesideTheList)
 {
     const std::string besideList = (m_root / "lists" / "week 3" / "beside.wav").string();
-    EXPECT_EQ(ResolveSoundPath("here.wav", list()), "here.wav");
-    EXPECT_EQ(ResolveSoundPath("both.wav", list()), "both.wav");
-    EXPECT_EQ(ResolveSoundPath("beside.wav", list()), besideList);
-    EXPECT_EQ(ResolveSoundPath("nowhere.wav", list()), "nowhere.wav");
-    EXPECT_EQ(ResolveSoundPath("beside.wav", "list.tst"), "beside.wav");
-    EXPECT_EQ(ResolveSoundPath("/no/such/beside.wav", list()), "/no/such/beside.wav");
-    EXPECT_EQ(ResolveSoundPath("", list()), "");
+    EXPECT_EQ(resolveSoundPath("here.wav", list()), "here.wav");
+    EXPECT_EQ(resolveSoundPath("both.wav", list()), "both.wav");
+    EXPECT_EQ(resolveSoundPath("beside.wav", list()), besideList);
+    EXPECT_EQ(resolveSoundPath("nowhere.wav", list()), "nowhere.wav");
+    EXPECT_EQ(resolveSoundPath("beside.wav", "list.tst"), "beside.wav");
+    EXPECT_EQ(resolveSoundPath("/no/such/beside.wav", list()), "/no/such/beside.wav");
+    EXPECT_EQ(resolveSoundPath("", list()), "");
 }
 
 } // namespace

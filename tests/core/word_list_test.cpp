@@ -159,7 +159,7 @@ class StartPath : public ::testing::TestWithParam<StartPathCase> {};
 
 TEST_P(StartPath, ArgumentTextTakenWhole)
 {
-    EXPECT_EQ(ListPathAtStart(ArgumentText(GetParam().arguments)), GetParam().path);
+    EXPECT_EQ(ListPathAtStart(argumentText(GetParam().arguments)), GetParam().path);
 }
 
 INSTANTIATE_TEST_SUITE_P(

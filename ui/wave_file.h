@@ -1,0 +1,33 @@
+#pragma once
+
+// Reading a sound file the way the Read button does: only a regular file of at most
+// kMaxSoundBytes, read whole, then decoded by SDL's WAVE decoder. Kept apart from the
+// player so that the fuzzer can drive exactly this path.
+
+#include "sound_player.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orthavel {
+
+// The whole file, when it is a regular file of 1 to kMaxSoundBytes bytes; false otherwise
+// (missing, a folder, a FIFO, a device, too large, unreadable).
+bool readSoundFile(const std::string& path, std::vector<unsigned char>& bytes);
+
+// Decoded samples in the file's own format, freed with SDL's own free function.
+struct DecodedWave {
+    SDL_AudioSpec spec{};
+    std::unique_ptr<Uint8, void (*)(Uint8*)> samples{nullptr, nullptr};
+    Uint32 length = 0;
+};
+
+// The WAVE file in `bytes`, decoded; empty samples when SDL is missing or the bytes are
+// not a WAVE file it can decode.
+DecodedWave decodeWave(const std::vector<unsigned char>& bytes);
+
+} // namespace orthavel
