@@ -34,12 +34,13 @@ test-sanitizers: setup
 	cmake --build --preset asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS) -L '^(core|ui)$$'
 
-# `make fuzz FUZZ_SECONDS=600` fuzzes for longer; finds are left in build/fuzz/tests/fuzz.
+# `make fuzz FUZZ_SECONDS=600` runs both fuzzers (word lists, sound files) side by side
+# for that long; finds are left in build/fuzz/tests/fuzz.
 FUZZ_SECONDS ?= 300
 fuzz: setup
 	cmake --preset fuzz -DORTHAVEL_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build --preset fuzz --parallel $(JOBS)
-	ctest --preset fuzz
+	ctest --preset fuzz --parallel 2
 
 # Start-up, memory and response against a bare Qt window; writes docs/performance.md.
 bench: build

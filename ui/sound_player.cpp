@@ -3,6 +3,7 @@
 #include "sdl_api.h"
 #include "wave_file.h"
 
+#include <utility>
 #include <vector>
 
 namespace orthavel {
@@ -46,7 +47,7 @@ void SdlSoundPlayer::play(const std::string& path)
         return;
     }
     const SdlApi* sdl = lazyApi<SdlApi>();
-    DecodedWave wave = decodeWave(file);
+    DecodedWave wave = decodeWave(std::move(file));
     if (!wave.samples) {
         return;
     }

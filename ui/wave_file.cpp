@@ -3,8 +3,9 @@
 #include "regular_file.h"
 #include "sdl_api.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <cstdint>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,13 +42,57 @@ bool readSoundFile(const std::string& path, std::vector<unsigned char>& bytes)
     return ok;
 }
 
-DecodedWave decodeWave(const std::vector<unsigned char>& bytes)
+namespace {
+
+std::uint32_t readLe32(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void writeLe32(unsigned char* p, std::uint32_t value)
+{
+    for (int k = 0; k < 4; ++k) {
+        p[k] = static_cast<unsigned char>(value >> (8 * k));
+    }
+}
+
+} // namespace
+
+void boundWaveChunks(std::vector<unsigned char>& bytes)
+{
+    constexpr std::size_t kHeader = 12; // "RIFF", its size, "WAVE"
+    constexpr std::size_t kChunkHeader = 8;
+    if (bytes.size() < kHeader) {
+        return;
+    }
+    const auto within = [](std::uint32_t claimed, std::size_t available) {
+        return static_cast<std::uint32_t>(std::min<std::size_t>(claimed, available));
+    };
+    writeLe32(&bytes[4], within(readLe32(&bytes[4]), bytes.size() - 8));
+    std::size_t at = kHeader;
+    while (bytes.size() - at >= kChunkHeader) {
+        const std::size_t available = bytes.size() - at - kChunkHeader;
+        const std::uint32_t size = within(readLe32(&bytes[at + 4]), available);
+        writeLe32(&bytes[at + 4], size);
+        // Chunks are padded to an even length.
+        at += kChunkHeader + size + (size & 1u);
+        if (at > bytes.size()) {
+            break;
+        }
+    }
+}
+
+DecodedWave decodeWave(std::vector<unsigned char> bytes)
 {
     DecodedWave wave;
     const SdlApi* sdl = lazyApi<SdlApi>();
     if (sdl == nullptr || bytes.empty() || bytes.size() > kMaxSoundBytes) {
         return wave;
     }
+    // SDL allocates what a chunk claims before it reads it: a 100-byte file whose data
+    // chunk claims 2 GB would have it ask for 2 GB.
+    boundWaveChunks(bytes);
     SDL_RWops* source = sdl->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Uint8* samples = nullptr;
     // LoadWAV_RW closes the source whatever happens (freesrc = 1).

@@ -27,7 +27,11 @@ struct DecodedWave {
 };
 
 // The WAVE file in `bytes`, decoded; empty samples when SDL is missing or the bytes are
-// not a WAVE file it can decode.
-DecodedWave decodeWave(const std::vector<unsigned char>& bytes);
+// not a WAVE file it can decode. A chunk that claims more bytes than the file holds is
+// cut to what it holds, so decoding never needs more memory than the file's size.
+DecodedWave decodeWave(std::vector<unsigned char> bytes);
+
+// Cuts the sizes that a RIFF header and its chunks claim to the bytes that follow them.
+void boundWaveChunks(std::vector<unsigned char>& bytes);
 
 } // namespace orthavel

@@ -1,7 +1,9 @@
 #include "sound_player.h"
+#include "wave_file.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +120,56 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedReturnsAtOnceAndPlaysNothing)
     // Nothing reached an audio device: the disk driver makes its file when a device is
     // opened, which play() does before it queues anything (the test above shows it).
     EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
+}
+
+// The largest block SDL has asked for since the last reset.
+std::atomic<std::size_t> g_largestRequest{0};
+void noteRequest(std::size_t size)
+{
+    std::size_t seen = g_largestRequest.load();
+    while (size > seen && !g_largestRequest.compare_exchange_weak(seen, size)) {
+    }
+}
+void* recordingMalloc(std::size_t size)
+{
+    noteRequest(size);
+    return std::malloc(size);
+}
+void* recordingCalloc(std::size_t count, std::size_t size)
+{
+    noteRequest(count * size);
+    return std::calloc(count, size);
+}
+void* recordingRealloc(void* block, std::size_t size)
+{
+    noteRequest(size);
+    return std::realloc(block, size);
+}
+
+TEST(WaveFile, DecodingNeedsNoMoreMemoryThanTheFileHolds)
+{
+    // SDL's allocations go through the recorder; it still uses the C library's heap, so
+    // blocks SDL allocated before keep their matching free.
+    void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr);
+    const auto setMemoryFunctions = reinterpret_cast<decltype(&SDL_SetMemoryFunctions)>(
+        ::dlsym(library, "SDL_SetMemoryFunctions"));
+    ASSERT_NE(setMemoryFunctions, nullptr);
+    ASSERT_EQ(setMemoryFunctions(recordingMalloc, recordingCalloc, recordingRealloc, std::free), 0);
+
+    // 4000 bytes of sound behind a data chunk that claims 2 GB.
+    std::vector<unsigned char> file = {
+        'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0x7F, 'W', 'A',  'V',  'E',  'f',  'm',  't',
+        ' ', 16,  0,   0,   0,    1,    0,    1,    0,   0x22, 0x56, 0,    0,    0x44, 0xAC,
+        0,   0,   2,   0,   16,   0,    'd',  'a',  't', 'a',  0xFF, 0xFF, 0xFF, 0x7F};
+    file.resize(file.size() + 4000, 0x10);
+    g_largestRequest = 0;
+    const DecodedWave wave = decodeWave(file);
+    ::dlclose(library);
+    EXPECT_LE(g_largestRequest.load(), 2 * file.size()) << "SDL asked for more than the file holds";
+    // What the file does hold still plays.
+    ASSERT_TRUE(wave.samples);
+    EXPECT_EQ(wave.length, 4000u);
 }
 
 } // namespace
