@@ -274,7 +274,11 @@ void Form1::connectEvents()
     connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
     connect(m_score, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_board.setScoreText(text.toStdString()); });
-    m_commands = new MenuCommands(*this);
+    m_commands =
+        new MenuCommands({*this, *m_seams.files, *m_seams.printer, *m_seams.messages,
+                          [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
+                          [this]() -> const std::string& { return m_board.listPath(); }},
+                         this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
     connect(m_fileExit, &QAction::triggered, m_commands, &MenuCommands::FileExit);
@@ -283,13 +287,22 @@ void Form1::connectEvents()
 
 bool Form1::loadAtStart(const std::vector<std::string>& arguments)
 {
-    const std::string path = ListPathAtStart(argumentText(arguments));
+    return loadList(ListPathAtStart(argumentText(arguments)), LoadCaller::StartUp);
+}
+
+bool Form1::loadList(const std::string& path, LoadCaller caller)
+{
     if (const auto failure = m_board.LoadList(path)) {
-        m_seams.messages->show(nullptr, MessageBoxes::Kind::Warning, loadFailureText(*failure));
+        if (caller == LoadCaller::StartUp) {
+            m_seams.messages->show(nullptr, MessageBoxes::Kind::Warning, loadFailureText(*failure));
+        }
         return false;
     }
     m_board.RefreshRows();
-    m_picture->setFocus(Qt::OtherFocusReason);
+    // At start-up the panel takes the focus, so no control shows it; after File > Open
+    // the pupil starts at the first Read button.
+    QWidget* first = caller == LoadCaller::StartUp ? static_cast<QWidget*>(m_picture) : Command1(0);
+    first->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -50,8 +50,6 @@ public:
     bool loadAtStart(const std::vector<std::string>& arguments);
 
     const QuizBoard& board() const { return m_board; }
-    QuizBoard& board() { return m_board; }
-    WindowSeams& seams() { return m_seams; }
 
     QFrame* Picture1() const { return m_picture; }
     QPushButton* Command1(int i) const { return m_readButtons.at(index(i)); }
@@ -83,6 +81,12 @@ private:
 
     void mirror(const BoardChange& change);
     void mirrorAll();
+
+    // The one load sequence: LoadList, then RefreshRows and the focus where the caller
+    // wants it. A failure at start-up shows its message; from File > Open it ends silently,
+    // the focus staying where it was.
+    enum class LoadCaller { StartUp, FileOpen };
+    bool loadList(const std::string& path, LoadCaller caller);
 
     void command1Click(int i);
     void focusAfterAnswer(int i);

@@ -1,11 +1,15 @@
 #include "menu_commands.h"
 
 #include "build_info.h"
-#include "main_window.h"
+#include "file_dialog.h"
+#include "message_boxes.h"
+#include "print_job.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
+#include <QWidget>
+
+#include <utility>
 
 namespace orthavel {
 
@@ -24,41 +28,39 @@ QString aboutText()
                              : MenuCommands::tr("%1 (%2).").arg(made, contact);
 }
 
-MenuCommands::MenuCommands(Form1& form) : QObject(&form), m_form(form) {}
+MenuCommands::MenuCommands(MenuContext context, QObject* parent)
+    : QObject(parent), m_context(std::move(context))
+{
+}
 
 void MenuCommands::FileOpen()
 {
-    const QString name = m_form.seams().files->showOpen(&m_form, kListPattern);
+    const QString name = m_context.files.showOpen(&m_context.window, kListPattern);
     if (name == kListPattern) {
         return; // cancelled, or closed without a choice
     }
-    if (m_form.board().LoadList(QFile::encodeName(name).toStdString())) {
-        return; // the partial state stays; the focus stays where it was
-    }
-    m_form.board().RefreshRows();
-    m_form.Command1(0)->setFocus(Qt::OtherFocusReason);
+    m_context.openList(QFile::encodeName(name).toStdString());
 }
 
 void MenuCommands::FilePrint()
 {
     const QString list =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_form.board().listPath())))
-            .fileName();
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_context.listPath()))).fileName();
     const QString title = tr("Orthavel - %1").arg(list);
-    if (!m_form.seams().printer->print(&m_form, title)) {
-        m_form.seams().messages->show(&m_form, MessageBoxes::Kind::Warning,
-                                      tr("The form could not be printed."));
+    if (!m_context.printer.print(&m_context.window, title)) {
+        m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
+                                tr("The form could not be printed."));
     }
 }
 
 void MenuCommands::FileExit()
 {
-    m_form.close();
+    m_context.window.close();
 }
 
 void MenuCommands::About()
 {
-    m_form.seams().messages->show(&m_form, MessageBoxes::Kind::Information, aboutText());
+    m_context.messages.show(&m_context.window, MessageBoxes::Kind::Information, aboutText());
 }
 
 } // namespace orthavel

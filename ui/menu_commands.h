@@ -1,17 +1,39 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QWidget;
 
 namespace orthavel {
 
-class Form1;
+class FileDialog;
+class MessageBoxes;
+class Printer;
+
+// What the menu commands may reach of their window: the window itself (to parent the
+// dialogs, be printed and be closed), the platform seams they use, and the window's load
+// sequence. Nothing of the board but the name of its list.
+struct MenuContext {
+    QWidget& window;
+    FileDialog& files;
+    Printer& printer;
+    MessageBoxes& messages;
+    // The window's File > Open load: loads and refreshes, or ends silently on failure.
+    std::function<void(const std::string& path)> openList;
+    // The path of the list on the board, as bytes.
+    std::function<const std::string&()> listPath;
+};
 
 // File > Open, Print and Exit, and Help > About, for one window. Failures of Open end
 // the command quietly; Print has its one message.
 class MenuCommands : public QObject {
     Q_OBJECT
 public:
-    explicit MenuCommands(Form1& form);
+    MenuCommands(MenuContext context, QObject* parent);
 
     void FileOpen();
     void FilePrint();
@@ -19,7 +41,7 @@ public:
     void About();
 
 private:
-    Form1& m_form;
+    MenuContext m_context;
 };
 
 // The one line Help > About shows.
