@@ -81,6 +81,14 @@ private:
     Peek peek(unsigned char& byte);
     void advance() { ++m_pos; }
     LoadError error(LoadErrorKind kind) const { return {kind, m_path}; }
+    Field failure(Peek state) const;
+    // Appends a byte of the field, or fails when the field would grow past the bound.
+    std::optional<LoadError> keep(std::string& raw, unsigned char byte) const;
+    // Consumes the line end that starts with `c`: CR LF, LF or CR. False on a read failure.
+    bool consumeLineEnd(unsigned char c);
+    // Reads on past the next separator (a comma or a line end) or to the end of the file,
+    // adding every byte before it to `kept` unless that is null. The failure, if any.
+    std::optional<Field> readToSeparator(std::string* kept);
 
     int m_fd = -1;
     std::string m_path;
@@ -89,8 +97,5 @@ private:
     std::size_t m_len = 0;
     bool m_atLineStart = true; // no comma since the last line end: a line end here is blank
 };
-
-// The text as UTF-8: unchanged when it is valid UTF-8, otherwise decoded as Windows-1252.
-std::string toUtf8(std::string_view bytes);
 
 } // namespace orthavel

@@ -3,6 +3,7 @@
 // unbounded memory, and whatever loads must be well-formed UTF-8 within the field bound.
 
 #include "quiz_board.h"
+#include "text_encoding.h"
 #include "word_list.h"
 
 #include <cstdint>
