@@ -43,8 +43,11 @@ fuzz: setup
 	ctest --preset fuzz --parallel 2
 
 # Start-up, memory and response against a bare Qt window; writes docs/performance.md.
-bench: build
-	bash bench/run.sh $(CURDIR)/$(BUILD_DIR) $(CURDIR)
+# The benchmarks have a build of their own (preset `bench`), made only here.
+bench: setup
+	cmake --preset bench
+	cmake --build --preset bench --parallel $(JOBS)
+	bash bench/run.sh $(CURDIR)/build/bench $(CURDIR)
 
 # A Debian package in build/<preset>/packages, its library dependencies read off the binary.
 package: build
