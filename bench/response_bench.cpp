@@ -5,6 +5,7 @@
 //
 // Writes a 5-second stereo 44.1 kHz WAVE file and a list naming it into WORK_DIR, then
 // prints "first_click_ms later_click_median_ms keystroke_median_ms".
+#include "hostile_inputs.h"
 #include "main_window.h"
 #include "marker_field.h"
 
@@ -42,33 +43,14 @@ QByteArray stereoWave(int seconds)
     const quint32 rate = 44100;
     const quint16 channels = 2;
     const quint32 frames = rate * static_cast<quint32>(seconds);
-    const quint32 dataBytes = frames * channels * 2;
-    QByteArray w;
-    auto u32 = [&w](quint32 v) {
-        for (int i = 0; i < 4; ++i) {
-            w.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-        }
-    };
-    auto u16 = [&w](quint16 v) {
-        w.append(static_cast<char>(v & 0xFF));
-        w.append(static_cast<char>(v >> 8));
-    };
-    w.append("RIFF");
-    u32(36 + dataBytes);
-    w.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(channels);
-    u32(rate);
-    u32(rate * channels * 2);
-    u16(channels * 2);
-    u16(16);
-    w.append("data");
-    u32(dataBytes);
+    QByteArray w =
+        orthavel::testing_support::waveHeader(channels, rate, channels * 2, frames * channels * 2);
     for (quint32 f = 0; f < frames; ++f) {
-        const auto sample = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * f / rate));
+        const auto sample =
+            static_cast<quint16>(static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * f / rate)));
         for (int c = 0; c < channels; ++c) {
-            u16(static_cast<quint16>(sample));
+            w.append(static_cast<char>(sample & 0xFF));
+            w.append(static_cast<char>(sample >> 8));
         }
     }
     return w;

@@ -2,40 +2,23 @@
 // file must give ten entries or a clean failure, never a crash, a hang, a leak or
 // unbounded memory, and whatever loads must be well-formed UTF-8 within the field bound.
 
+#include "fuzz_support.h"
 #include "quiz_board.h"
 #include "text_encoding.h"
 #include "word_list.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
-// One in-memory file, reopened by path on every run, as LoadList opens a list.
-const std::string& listPath()
-{
-    static const std::string path = [] {
-        const int fd = ::memfd_create("orthavel-list", 0);
-        if (fd < 0) {
-            std::abort();
-        }
-        return "/proc/self/fd/" + std::to_string(fd);
-    }();
-    return path;
-}
+using orthavel::fuzzing::check;
 
-void writeList(const std::uint8_t* data, std::size_t size)
+// One in-memory file, reopened by path on every run, as LoadList opens a list.
+const orthavel::fuzzing::InMemoryFile& listFile()
 {
-    const int fd = std::atoi(listPath().c_str() + std::strlen("/proc/self/fd/"));
-    if (::ftruncate(fd, 0) != 0 ||
-        (size > 0 && ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))) {
-        std::abort();
-    }
+    static const orthavel::fuzzing::InMemoryFile file("orthavel-list");
+    return file;
 }
 
 bool validUtf8(const std::string& text)
@@ -44,22 +27,16 @@ bool validUtf8(const std::string& text)
     return orthavel::toUtf8(text) == text;
 }
 
-void check(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace orthavel;
-    writeList(data, size);
+    listFile().write(data, size);
+    const std::string& listPath = listFile().path();
 
     FieldReader reader;
-    check(!reader.open(listPath()));
+    check(!reader.open(listPath));
     for (int i = 0; i < 2 * 2 * kRowCount; ++i) {
         const auto field = reader.nextField();
         if (field.error) {
@@ -73,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reader.close();
 
     QuizBoard board;
-    if (!board.LoadList(listPath())) {
+    if (!board.LoadList(listPath)) {
         board.RefreshRows();
         for (int i = 0; i < kRowCount; ++i) {
             check(board.row(i).correctSpelling == board.Words()[static_cast<std::size_t>(i)]);

@@ -2,37 +2,21 @@
 // through the regular-file read, the size bound and SDL's WAVE decoder exactly as the
 // player calls them, and must give samples or nothing, never a crash, a hang or a leak.
 
+#include "fuzz_support.h"
 #include "wave_file.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-
-#include <sys/mman.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
+using orthavel::fuzzing::check;
+
 // One in-memory file, reopened by path on every run, as the player opens a sound.
-struct SoundFile {
-    int fd = ::memfd_create("orthavel-sound", 0);
-    std::string path = "/proc/self/fd/" + std::to_string(fd);
-};
-
-const SoundFile& soundFile()
+const orthavel::fuzzing::InMemoryFile& soundFile()
 {
-    static const SoundFile file;
-    if (file.fd < 0) {
-        std::abort();
-    }
+    static const orthavel::fuzzing::InMemoryFile file("orthavel-sound");
     return file;
-}
-
-void check(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
 }
 
 } // namespace
@@ -40,14 +24,10 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace orthavel;
-    const SoundFile& file = soundFile();
-    if (::ftruncate(file.fd, 0) != 0 ||
-        (size > 0 && ::pwrite(file.fd, data, size, 0) != static_cast<ssize_t>(size))) {
-        std::abort();
-    }
+    soundFile().write(data, size);
 
     std::vector<unsigned char> bytes;
-    const bool read = readSoundFile(file.path, bytes);
+    const bool read = readSoundFile(soundFile().path(), bytes);
     // An empty file is no sound; anything else is read whole.
     check(read == (size > 0));
     check(!read || bytes.size() == size);
