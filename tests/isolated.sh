@@ -42,6 +42,12 @@ finish() {
     trap - EXIT
     # The scan's own commands must not carry the mark they look for.
     unset ORTHAVEL_TEST_SCRATCH
+    # dbus-run-session has told the bus to stop but does not wait for it to go; nor need
+    # a process the test has just stopped be gone yet. Give both a moment.
+    local tries=100
+    while ((tries-- > 0)) && [ -n "$(survivors)" ]; do
+        sleep 0.05
+    done
     pids=$(survivors)
     if [ -n "$pids" ]; then
         echo "FAIL: the test left processes running:" >&2
