@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
 namespace orthavel {
 
 struct SdlApi {
@@ -24,8 +26,19 @@ struct SdlApi {
     decltype(&SDL_QueueAudio) QueueAudio = nullptr;
     decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_SetMemoryFunctions) SetMemoryFunctions = nullptr;
 
+    // Binds every function, then gives SDL a heap whose blocks can be bounded (below)
+    // before SDL has allocated anything.
     bool bind(const SharedLibrary& library)
+    {
+        return bindFunctions(library) && useBoundedHeap(SetMemoryFunctions);
+    }
+
+private:
+    static bool useBoundedHeap(decltype(&SDL_SetMemoryFunctions) setMemoryFunctions);
+
+    bool bindFunctions(const SharedLibrary& library)
     {
         return library.bind(SetHint, "SDL_SetHint") &&
                library.bind(InitSubSystem, "SDL_InitSubSystem") &&
@@ -36,8 +49,20 @@ struct SdlApi {
                library.bind(CloseAudioDevice, "SDL_CloseAudioDevice") &&
                library.bind(QueueAudio, "SDL_QueueAudio") &&
                library.bind(ClearQueuedAudio, "SDL_ClearQueuedAudio") &&
-               library.bind(PauseAudioDevice, "SDL_PauseAudioDevice");
+               library.bind(PauseAudioDevice, "SDL_PauseAudioDevice") &&
+               library.bind(SetMemoryFunctions, "SDL_SetMemoryFunctions");
     }
+};
+
+// While one lives, SDL is refused any single block larger than `bytes`: what a file
+// claims can then not make SDL ask for more memory than its contents could need. Only
+// one at a time, on the thread that decodes.
+class SdlAllocationBound {
+public:
+    explicit SdlAllocationBound(std::size_t bytes);
+    ~SdlAllocationBound();
+    SdlAllocationBound(const SdlAllocationBound&) = delete;
+    SdlAllocationBound& operator=(const SdlAllocationBound&) = delete;
 };
 
 } // namespace orthavel

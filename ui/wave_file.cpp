@@ -44,6 +44,9 @@ bool readSoundFile(const std::string& path, std::vector<unsigned char>& bytes)
 
 namespace {
 
+// What SDL's decoder needs beside the samples themselves.
+constexpr std::size_t kDecodeSlackBytes = 1024 * 1024;
+
 std::uint32_t readLe32(const unsigned char* p)
 {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -91,8 +94,12 @@ DecodedWave decodeWave(std::vector<unsigned char> bytes)
         return wave;
     }
     // SDL allocates what a chunk claims before it reads it: a 100-byte file whose data
-    // chunk claims 2 GB would have it ask for 2 GB.
+    // chunk claims 2 GB would have it ask for 2 GB. A chunk of the usual layout is cut to
+    // what the file holds, so that a truncated recording still plays what it has; for any
+    // other layout SDL is refused blocks beyond what decoding could need (4-bit ADPCM
+    // grows fourfold), and the file plays nothing.
     boundWaveChunks(bytes);
+    const SdlAllocationBound bound(4 * bytes.size() + kDecodeSlackBytes);
     SDL_RWops* source = sdl->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Uint8* samples = nullptr;
     // LoadWAV_RW closes the source whatever happens (freesrc = 1).

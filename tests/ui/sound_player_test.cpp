@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,11 +27,14 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const fs::path kSample = ORTHAVEL_SAMPLE_DIR;
+const fs::path kFuzzSeeds = ORTHAVEL_WAVE_SEEDS;
 
-std::vector<char> bytesOf(const fs::path& path)
+template <class Byte = char> std::vector<Byte> bytesOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+    return {bytes.begin(), bytes.end()};
 }
 
 // A stretch from the middle of a WAVE file's samples, where no silence can match.
@@ -122,54 +126,107 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedReturnsAtOnceAndPlaysNothing)
     EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
 }
 
-// The largest block SDL has asked for since the last reset.
-std::atomic<std::size_t> g_largestRequest{0};
-void noteRequest(std::size_t size)
+// The program's own heap functions for SDL, and the largest block they granted since the
+// last reset: the recorder sits in front of them and changes nothing else.
+SDL_malloc_func g_malloc = nullptr;
+SDL_calloc_func g_calloc = nullptr;
+SDL_realloc_func g_realloc = nullptr;
+SDL_free_func g_free = nullptr;
+std::atomic<std::size_t> g_largestGranted{0};
+
+void* noteGranted(void* block, std::size_t size)
 {
-    std::size_t seen = g_largestRequest.load();
-    while (size > seen && !g_largestRequest.compare_exchange_weak(seen, size)) {
+    std::size_t seen = g_largestGranted.load();
+    while (block != nullptr && size > seen && !g_largestGranted.compare_exchange_weak(seen, size)) {
     }
+    return block;
 }
 void* recordingMalloc(std::size_t size)
 {
-    noteRequest(size);
-    return std::malloc(size);
+    return noteGranted(g_malloc(size), size);
 }
 void* recordingCalloc(std::size_t count, std::size_t size)
 {
-    noteRequest(count * size);
-    return std::calloc(count, size);
+    return noteGranted(g_calloc(count, size), count * size);
 }
 void* recordingRealloc(void* block, std::size_t size)
 {
-    noteRequest(size);
-    return std::realloc(block, size);
+    return noteGranted(g_realloc(block, size), size);
 }
 
-TEST(WaveFile, DecodingNeedsNoMoreMemoryThanTheFileHolds)
+// A 16-bit mono WAVE file whose data chunk claims `claimed` bytes and holds `held`.
+std::vector<unsigned char> lyingWave(std::uint32_t claimed, std::size_t held)
 {
-    // SDL's allocations go through the recorder; it still uses the C library's heap, so
-    // blocks SDL allocated before keep their matching free.
+    std::vector<unsigned char> file;
+    auto u32 = [&file](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            file.push_back(static_cast<unsigned char>(v >> (8 * k)));
+        }
+    };
+    auto text = [&file](std::string_view four) {
+        for (const char c : four) {
+            file.push_back(static_cast<unsigned char>(c));
+        }
+    };
+    text("RIFF");
+    u32(0x7FFFFFFF);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    // PCM, one channel, 22050 Hz, 44100 bytes a second, 2-byte frames of 16 bits.
+    const unsigned char format[] = {1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0};
+    file.insert(file.end(), std::begin(format), std::end(format));
+    text("data");
+    u32(claimed);
+    file.resize(file.size() + held, 0x10);
+    return file;
+}
+
+TEST(WaveFile, DecodingNeedsNoMoreMemoryThanTheFileCouldHold)
+{
+    (void)decodeWave({}); // opens SDL, which then has the program's heap functions
     void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr);
+    const auto getMemoryFunctions = reinterpret_cast<decltype(&SDL_GetMemoryFunctions)>(
+        ::dlsym(library, "SDL_GetMemoryFunctions"));
     const auto setMemoryFunctions = reinterpret_cast<decltype(&SDL_SetMemoryFunctions)>(
         ::dlsym(library, "SDL_SetMemoryFunctions"));
-    ASSERT_NE(setMemoryFunctions, nullptr);
-    ASSERT_EQ(setMemoryFunctions(recordingMalloc, recordingCalloc, recordingRealloc, std::free), 0);
+    ASSERT_TRUE(getMemoryFunctions && setMemoryFunctions);
+    getMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &g_free);
+    ASSERT_EQ(setMemoryFunctions(recordingMalloc, recordingCalloc, recordingRealloc, g_free), 0);
 
-    // 4000 bytes of sound behind a data chunk that claims 2 GB.
-    std::vector<unsigned char> file = {
-        'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0x7F, 'W', 'A',  'V',  'E',  'f',  'm',  't',
-        ' ', 16,  0,   0,   0,    1,    0,    1,    0,   0x22, 0x56, 0,    0,    0x44, 0xAC,
-        0,   0,   2,   0,   16,   0,    'd',  'a',  't', 'a',  0xFF, 0xFF, 0xFF, 0x7F};
-    file.resize(file.size() + 4000, 0x10);
-    g_largestRequest = 0;
-    const DecodedWave wave = decodeWave(file);
-    ::dlclose(library);
-    EXPECT_LE(g_largestRequest.load(), 2 * file.size()) << "SDL asked for more than the file holds";
-    // What the file does hold still plays.
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> file;
+        bool plays;
+    };
+    const Case cases[] = {
+        // A recording cut short: the usual layout, so what it holds still plays.
+        {"data chunk claims 2 GB", lyingWave(0x7FFFFFFF, 4000), true},
+        // Found by the fuzzer: 62 bytes whose data chunk claims 256 MB, in a layout the
+        // chunks cannot be cut in. SDL is refused the block and the file plays nothing.
+        {"fuzzer's 256 MB claim", bytesOf<unsigned char>(kFuzzSeeds / "headerless_huge_claim.wav"),
+         false},
+    };
+    for (const Case& c : cases) {
+        g_largestGranted = 0;
+        const DecodedWave wave = decodeWave(c.file);
+        EXPECT_LE(g_largestGranted.load(), 4 * c.file.size() + 1024 * 1024) << c.name;
+        EXPECT_EQ(static_cast<bool>(wave.samples), c.plays) << c.name;
+        if (c.plays) {
+            EXPECT_EQ(wave.length, 4000u) << c.name;
+        }
+    }
+    // A real recording decodes whole under the same bound.
+    std::vector<unsigned char> real;
+    ASSERT_TRUE(readSoundFile((kSample / "necessary.wav").string(), real));
+    const std::size_t size = real.size();
+    const DecodedWave wave = decodeWave(std::move(real));
     ASSERT_TRUE(wave.samples);
-    EXPECT_EQ(wave.length, 4000u);
+    EXPECT_GT(wave.length, size / 2);
+
+    setMemoryFunctions(g_malloc, g_calloc, g_realloc, g_free);
+    ::dlclose(library);
 }
 
 } // namespace
