@@ -2,8 +2,18 @@
 # helpers to drive the real program from outside and read its screen back.
 set -euo pipefail
 
+# Says why, and leaves what the screen showed and what the program printed beside the
+# test's other artifacts, so that a failure can be read afterwards.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${artifacts:-}" ] && [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        import -window root "$artifacts/failed-$(basename "$0" .sh).png" 2>/dev/null || true
+        echo "the screen at the failure: $artifacts/failed-$(basename "$0" .sh).png" >&2
+    fi
+    if [ -s "${E2E_TMP:-}/orthavel.log" ]; then
+        echo "the program printed:" >&2
+        tail -n 20 "$E2E_TMP/orthavel.log" >&2
+    fi
     exit 1
 }
 
