@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QLineEdit>
 
 namespace orthavel {
@@ -13,9 +14,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_frameColor;
 };
+
+// A plain frame around `rect`, whole device pixels thick at any scale factor.
+void drawPlainFrame(QPainter& painter, const QRect& rect, const QColor& colour);
 
 } // namespace orthavel

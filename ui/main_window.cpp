@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 
 namespace orthavel {
 
@@ -65,13 +66,30 @@ void setColours(QWidget* widget, const QColor& ink, const QColor& paper)
 }
 
 // A text control takes the board's value only when it differs, so the cursor and undo
-// history of the field being typed in survive the round trip.
+// history of the field being typed in survive the round trip. What the program writes
+// shows from its start: a correction longer than its field reads from its first letter.
 void showText(QLineEdit* field, const std::string& text)
 {
     const QString value = fromUtf8(text);
     if (field->text() != value) {
         field->setText(value);
+        field->setCursorPosition(0);
     }
+}
+
+// The test is a sheet of paper: its fixed colours (white panel and fields, cyan
+// corrections, blue ink) are made for a light window colour. Under a light desktop the
+// sheet takes the desktop's own colours; under a dark one it keeps the style's light
+// colours, as paper stays white in a dark room. The menu bar and dialogs follow the
+// desktop either way.
+QPalette sheetPalette(const QPalette& desktop)
+{
+    const bool dark =
+        desktop.color(QPalette::Base).lightness() < desktop.color(QPalette::Text).lightness();
+    QPalette palette = dark ? QApplication::style()->standardPalette() : desktop;
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    return palette;
 }
 
 bool isEnter(const QKeyEvent* key)
@@ -102,10 +120,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
     client->setObjectName(QStringLiteral("Form1"));
     client->setFixedSize(px(kClientWidth), px(kClientHeight));
     client->setFont(windowFont());
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
-    client->setPalette(palette);
+    client->setPalette(sheetPalette(client->palette()));
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 

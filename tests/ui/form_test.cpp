@@ -8,13 +8,18 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <cmath>
+#include <utility>
 
 using namespace orthavel;
 using namespace orthavel::testing_support;
@@ -34,6 +39,58 @@ QStringList walkFocus(Form1& form, Qt::Key key)
         }
     }
     return names;
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Fusion's colours as a dark desktop theme sets them.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The darkest and the lightest pixel of a region of `image`.
+std::pair<QColor, QColor> extremes(const QImage& image, const QRect& region)
+{
+    QColor darkest = Qt::white;
+    QColor lightest = Qt::black;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < darkest.lightness()) {
+                darkest = c;
+            }
+            if (c.lightness() > lightest.lightness()) {
+                lightest = c;
+            }
+        }
+    }
+    return {darkest, lightest};
 }
 
 } // namespace
@@ -60,6 +117,9 @@ private slots:
     void missingSampleListShowsMessageAndNoWindow();
     void markersDrawFacesAndSpeakMeaning();
     void answersAskForNoPrediction();
+    void aDarkDesktopLeavesTheSheetReadable_data();
+    void aDarkDesktopLeavesTheSheetReadable();
+    void longWordsShowTheirStart();
 };
 
 void FormTest::startUpState()
@@ -411,6 +471,85 @@ void FormTest::answersAskForNoPrediction()
     const Qt::InputMethodHints hints = h.form->Text1(0)->inputMethodHints();
     QVERIFY(hints & Qt::ImhNoPredictiveText);
     QVERIFY(hints & Qt::ImhNoAutoUppercase);
+}
+
+void FormTest::aDarkDesktopLeavesTheSheetReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void FormTest::aDarkDesktopLeavesTheSheetReadable()
+{
+    QFETCH(bool, dark);
+    const QPalette desktop = QApplication::palette();
+    if (dark) {
+        QApplication::setPalette(darkPalette());
+    }
+    HARNESS(h);
+    h.finishTenWithRow3Wrong();
+    h.form->Text1(5)->clear(); // an empty answer field, whose frame alone shows it
+    h.form->Picture1()->setFocus();
+    const QImage shot = h.form->grab().toImage();
+    auto at = [&h](QWidget* w) { return QRect(w->mapTo(h.form.get(), QPoint(0, 0)), w->size()); };
+
+    // The panel is white, and so is what lies behind every face: no patch of another colour.
+    QCOMPARE(shot.pixelColor(at(h.form->Picture1()).center() + QPoint(180, 0)), QColor(Qt::white));
+    for (const int row : {1, 4}) {
+        const QRect marker = at(h.form->Text2(row));
+        QCOMPARE(shot.pixelColor(marker.bottomLeft() + QPoint(2, -2)), QColor(Qt::white));
+    }
+    // Every text reads at 4.5:1 or better against what is behind it.
+    for (QWidget* text :
+         {static_cast<QWidget*>(h.form->Text1(0)), static_cast<QWidget*>(h.form->Text3(3)),
+          static_cast<QWidget*>(h.form->Text4()), static_cast<QWidget*>(h.form->Command1(0)),
+          static_cast<QWidget*>(h.form->Command2())}) {
+        const QRect inside = at(text).adjusted(4, 4, -4, -4);
+        const auto [ink, paper] = extremes(shot, inside);
+        QVERIFY2(
+            contrast(ink, paper) >= 4.5,
+            qPrintable(
+                QStringLiteral("%1: %2 on %3").arg(text->objectName(), ink.name(), paper.name())));
+    }
+    const QRect face = at(h.form->Text2(0)).adjusted(0, 0, 0, -4);
+    const auto [faceInk, facePaper] = extremes(shot, face);
+    QVERIFY(contrast(faceInk, facePaper) >= 4.5);
+    // The empty field's frame stands out from the field and the panel (3:1 for a border).
+    const QRect empty = at(h.form->Text1(5));
+    const QColor frame = shot.pixelColor(empty.left() + empty.width() / 2, empty.top());
+    QVERIFY2(contrast(frame, shot.pixelColor(empty.center())) >= 3.0, qPrintable(frame.name()));
+    // The menu bar follows the desktop.
+    QCOMPARE(h.form->menuBar()->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+    if (!dark) {
+        // On a light desktop the sheet keeps the desktop's own colours, as before.
+        QCOMPARE(h.form->centralWidget()->palette().color(QPalette::Base),
+                 desktop.color(QPalette::Base));
+        QCOMPARE(h.form->centralWidget()->palette().color(QPalette::Button),
+                 desktop.color(QPalette::Button));
+    }
+    QApplication::setPalette(desktop);
+}
+
+void FormTest::longWordsShowTheirStart()
+{
+    const QString word = QStringLiteral("antidisestablishmentarianism-and-then-some");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile list(dir.filePath(QStringLiteral("long.tst")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    for (int i = 0; i < kRowCount; ++i) {
+        list.write(word.toUtf8() + ",none.wav\r\n");
+    }
+    list.close();
+    HARNESS(h, list.fileName());
+    h.typeAnswer(0, word.left(30));
+    h.finish();
+    // What the program wrote reads from its first letter; the pupil's typing is untouched.
+    QCOMPARE(h.form->Text3(0)->cursorPosition(), 0);
+    QCOMPARE(h.form->Text1(1)->text(), QStringLiteral("?"));
+    QCOMPARE(h.form->Text1(0)->cursorPosition(), 30);
 }
 
 QTEST_MAIN(FormTest)
