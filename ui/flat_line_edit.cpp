@@ -1,5 +1,6 @@
 #include "flat_line_edit.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,6 +12,22 @@ FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     setTextMargins(2, 1, 2, 1);
+}
+
+void FlatLineEdit::showProgramText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+    m_writtenByProgram = !hasFocus();
+}
+
+void FlatLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_writtenByProgram && event->reason() != Qt::MouseFocusReason && !hasSelectedText()) {
+        end(false);
+    }
+    m_writtenByProgram = false;
 }
 
 void FlatLineEdit::paintEvent(QPaintEvent* event)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace orthavel {
 
@@ -12,8 +12,18 @@ class FlatLineEdit : public QLineEdit {
 public:
     explicit FlatLineEdit(QWidget* parent = nullptr);
 
+    // Text the program writes: shown from its start, so a long correction reads from its
+    // first letter. The pupil's own typing never comes through here.
+    void showProgramText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Coming into a field the program wrote, the cursor goes to the end as it always did
+    // (a click still puts it where the pupil clicked).
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_writtenByProgram = false;
 };
 
 // A plain frame around `rect`, whole device pixels thick at any scale factor.

@@ -66,14 +66,17 @@ void setColours(QWidget* widget, const QColor& ink, const QColor& paper)
 }
 
 // A text control takes the board's value only when it differs, so the cursor and undo
-// history of the field being typed in survive the round trip. What the program writes
-// shows from its start: a correction longer than its field reads from its first letter.
+// history of the field being typed in survive the round trip.
 void showText(QLineEdit* field, const std::string& text)
 {
     const QString value = fromUtf8(text);
-    if (field->text() != value) {
+    if (field->text() == value) {
+        return;
+    }
+    if (auto* flat = qobject_cast<FlatLineEdit*>(field)) {
+        flat->showProgramText(value);
+    } else {
         field->setText(value);
-        field->setCursorPosition(0);
     }
 }
 

@@ -550,6 +550,11 @@ void FormTest::longWordsShowTheirStart()
     QCOMPARE(h.form->Text3(0)->cursorPosition(), 0);
     QCOMPARE(h.form->Text1(1)->text(), QStringLiteral("?"));
     QCOMPARE(h.form->Text1(0)->cursorPosition(), 30);
+    QCOMPARE(h.form->Text1(1)->cursorPosition(), 0);
+    // Coming back into a field the program wrote, typing goes on at its end.
+    h.form->Text1(1)->setFocus();
+    QTest::keyClicks(h.form->Text1(1), "x");
+    QCOMPARE(h.form->Text1(1)->text(), QStringLiteral("?x"));
 }
 
 QTEST_MAIN(FormTest)
