@@ -25,21 +25,6 @@ bool isLineEnd(unsigned char c)
 
 } // namespace
 
-std::string_view describe(LoadErrorKind kind)
-{
-    switch (kind) {
-    case LoadErrorKind::CannotOpen:
-        return "cannot be opened";
-    case LoadErrorKind::CannotRead:
-        return "could not be read";
-    case LoadErrorKind::EndsEarly:
-        return "ends before its tenth word and sound";
-    case LoadErrorKind::FieldTooLong:
-        return "has a field that is too long";
-    }
-    return "cannot be loaded";
-}
-
 std::string argumentText(const std::vector<std::string>& arguments)
 {
     std::string text;
@@ -70,9 +55,10 @@ std::optional<LoadError> FieldReader::open(const std::string& path)
     m_len = 0;
     m_atLineStart = true;
 
-    const int fd = openRegularFile(path);
+    OpenFailure why = OpenFailure::None;
+    const int fd = openRegularFile(path, &why);
     if (fd < 0) {
-        return error(LoadErrorKind::CannotOpen);
+        return LoadError{LoadErrorKind::CannotOpen, m_path, why};
     }
     m_fd = fd;
     m_buffer.resize(kReadChunk);

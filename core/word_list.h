@@ -4,6 +4,8 @@
 // The reader below takes them one at a time; it never writes anything and keeps
 // nothing between loads.
 
+#include "regular_file.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,16 +34,15 @@ enum class LoadErrorKind {
     FieldTooLong, // a field exceeded kMaxFieldBytes
 };
 
-// Why a load failed, and of which file (the path as it was given).
+// Why a load failed, and of which file (the path as it was given); for CannotOpen, why
+// the file would not open.
 struct LoadError {
     LoadErrorKind kind;
     std::string path;
+    OpenFailure cause = OpenFailure::None;
 
     friend bool operator==(const LoadError&, const LoadError&) = default;
 };
-
-// A short phrase for the kind, fit to follow the file's name: "cannot be opened".
-std::string_view describe(LoadErrorKind kind);
 
 // The argument text of a command line: the arguments after the program's name,
 // joined with single spaces, so that an unquoted path with spaces survives.

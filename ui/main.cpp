@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orthavel"));
+    // Every window, the start-up message box among them, shows the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orthavel/orthavel.xpm")));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orthavel::build::kAppId));
 
     // QApplication has taken its own options out of argv; the rest name the list.

@@ -2,12 +2,14 @@
 
 #include "flat_line_edit.h"
 #include "form_fonts.h"
+#include "installed_sample.h"
 #include "marker_field.h"
 #include "menu_commands.h"
 #include "sound_path.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -104,10 +106,36 @@ bool isEnter(const QKeyEvent* key)
 
 QString loadFailureText(const LoadError& failure)
 {
-    const std::string_view reason = describe(failure.kind);
-    return Form1::tr("The word list \"%1\" %2.")
-        .arg(QFile::decodeName(QByteArray::fromStdString(failure.path)),
-             QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
+    // The file by its full path, so that the teacher can find it, and why in plain words.
+    const QString path =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(failure.path))).absoluteFilePath();
+    const QString list = Form1::tr("The word list \"%1\"").arg(path);
+    switch (failure.kind) {
+    case LoadErrorKind::CannotOpen:
+        switch (failure.cause) {
+        case OpenFailure::Missing:
+            return Form1::tr("%1 cannot be opened: there is no such file.").arg(list);
+        case OpenFailure::Folder:
+            return Form1::tr("%1 cannot be opened: it is a folder, not a file.").arg(list);
+        case OpenFailure::NotAFile:
+            return Form1::tr("%1 cannot be opened: it is not an ordinary file.").arg(list);
+        case OpenFailure::NotPermitted:
+            return Form1::tr("%1 cannot be opened: you are not allowed to read it.").arg(list);
+        case OpenFailure::None:
+        case OpenFailure::Other:
+            break;
+        }
+        return Form1::tr("%1 cannot be opened.").arg(list);
+    case LoadErrorKind::CannotRead:
+        return Form1::tr("%1 could not be read.").arg(list);
+    case LoadErrorKind::EndsEarly:
+        return Form1::tr("%1 ends before its tenth word and sound.").arg(list);
+    case LoadErrorKind::FieldTooLong:
+        return Form1::tr("%1 has a word or sound name longer than %2 bytes.")
+            .arg(list)
+            .arg(kMaxFieldBytes);
+    }
+    return Form1::tr("%1 cannot be loaded.").arg(list);
 }
 
 Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(std::move(seams))
@@ -305,7 +333,17 @@ void Form1::connectEvents()
 
 bool Form1::loadAtStart(const std::vector<std::string>& arguments)
 {
-    return loadList(ListPathAtStart(argumentText(arguments)), LoadCaller::StartUp);
+    const std::string text = argumentText(arguments);
+    std::string path = ListPathAtStart(text);
+    // Without an argument, "sample.tst" in the current folder comes first; started from
+    // the applications menu, in a home folder that has none, the installed sample
+    // stands in. A list named on the command line is never replaced.
+    if (text.empty() && !QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)))) {
+        if (const std::string installed = installedSampleList(); !installed.empty()) {
+            path = installed;
+        }
+    }
+    return loadList(path, LoadCaller::StartUp);
 }
 
 bool Form1::loadList(const std::string& path, LoadCaller caller)

@@ -123,7 +123,8 @@ TEST_P(FailedLoads, LeaveWhatWasDoneAndCloseTheFile)
 
     const auto failure = board.LoadList(c.path);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure, (LoadError{c.kind, c.path}));
+    EXPECT_EQ(failure->kind, c.kind);
+    EXPECT_EQ(failure->path, c.path);
     EXPECT_EQ(openFileCount(), filesBefore);
 
     EXPECT_EQ(board.score().shown, c.failingRow < 0 && before.score().shown);

@@ -118,16 +118,33 @@ TEST(FieldReader, OpensOnlyRegularFiles)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     // A FIFO with no writer would block an ordinary open() for ever.
-    for (const std::string& path :
-         {fifo, dir.string(), std::string("/dev/zero"), std::string("/dev/null"),
-          fixture("does-not-exist.tst"), std::string("*.tst"), std::string()}) {
+    const std::pair<std::string, OpenFailure> cases[] = {
+        {fifo, OpenFailure::NotAFile},
+        {dir.string(), OpenFailure::Folder},
+        {"/dev/zero", OpenFailure::NotAFile},
+        {"/dev/null", OpenFailure::NotAFile},
+        {fixture("does-not-exist.tst"), OpenFailure::Missing},
+        {fixture("ten.tst/inside"), OpenFailure::Missing},
+        {"*.tst", OpenFailure::Missing},
+        {"", OpenFailure::Missing},
+    };
+    for (const auto& [path, cause] : cases) {
         FieldReader reader;
         const auto failure = reader.open(path);
         ASSERT_TRUE(failure.has_value()) << path;
-        EXPECT_EQ(*failure, (LoadError{LoadErrorKind::CannotOpen, path}));
+        EXPECT_EQ(*failure, (LoadError{LoadErrorKind::CannotOpen, path, cause})) << path;
         EXPECT_FALSE(reader.isOpen());
     }
     std::filesystem::remove(fifo);
+
+    // Root reads any file, so only another user can be refused one.
+    if (::geteuid() != 0) {
+        const std::string locked = writeTemp("locked.tst", "a,b\r\n");
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        FieldReader reader;
+        EXPECT_EQ(reader.open(locked),
+                  (LoadError{LoadErrorKind::CannotOpen, locked, OpenFailure::NotPermitted}));
+    }
 }
 
 TEST(FieldReader, ReadFailureIsItsOwnKind)

@@ -69,6 +69,18 @@ window=$(find_window '^Orthavel$') || fail "no window appeared"
     fail "the list did not open: a $(window_width "$window") wide window appeared instead"
 stop_pid "$pid"
 
+# Started as the applications menu starts it: no file, in an empty home folder, with no
+# data folder to look in but the one beside the program. The installed sample opens.
+menu_home="$E2E_TMP/menu home"
+mkdir -p "$menu_home" "$E2E_TMP/no-data"
+[ -f "$root/usr/share/orthavel/sample/sample.tst" ] || fail "the package did not install the sample"
+launch "$menu_home" env HOME="$menu_home" XDG_DATA_HOME="$E2E_TMP/no-data" \
+    XDG_DATA_DIRS="$E2E_TMP/no-data" SDL_AUDIODRIVER=dummy "$root/usr/bin/orthavel"
+window=$(find_window '^Orthavel$') || fail "nothing appeared when started from the menu"
+[ "$(window_width "$window")" -eq "$FORM_WIDTH" ] ||
+    fail "started from the menu, a $(window_width "$window") wide window appeared, not the test"
+stop_pid "$pid"
+
 # Removing the package takes away every file it installed.
 scratch_dpkg --remove orthavel >"$E2E_TMP/remove.log" 2>&1 ||
     fail "dpkg --remove failed: $(tail -20 "$E2E_TMP/remove.log")"

@@ -115,6 +115,11 @@ private slots:
     void readClickPlaysThenFocusesTheAnswer();
     void soundBesideTheListIsFound();
     void missingSampleListShowsMessageAndNoWindow();
+    void startUpMessages_data();
+    void startUpMessages();
+    void loadFailureTextsSayWhyInPlainWords_data();
+    void loadFailureTextsSayWhyInPlainWords();
+    void withoutSampleHereTheInstalledOneOpens();
     void markersDrawFacesAndSpeakMeaning();
     void answersAskForNoPrediction();
     void aDarkDesktopLeavesTheSheetReadable_data();
@@ -402,9 +407,27 @@ void FormTest::soundBesideTheListIsFound()
     QCOMPARE(QString::fromStdString(h.sounds.played.at(0)), kSample + "/because.wav");
 }
 
+// Data folders of the test's own: XDG_DATA_HOME and XDG_DATA_DIRS point into `root`.
+struct ScratchDataFolders {
+    explicit ScratchDataFolders(const QString& root)
+        : home(qgetenv("XDG_DATA_HOME")), dirs(qgetenv("XDG_DATA_DIRS"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/home"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(root + "/dirs"));
+    }
+    ~ScratchDataFolders()
+    {
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+    }
+    QByteArray home;
+    QByteArray dirs;
+};
+
 void FormTest::missingSampleListShowsMessageAndNoWindow()
 {
     QTemporaryDir empty;
+    const ScratchDataFolders data(empty.path()); // and no sample installed there
     const QString previous = QDir::currentPath();
     QDir::setCurrent(empty.path());
     Recorders recorders;
@@ -413,15 +436,96 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
     const bool loaded = form.loadAtStart({});
     QDir::setCurrent(previous);
     QVERIFY(!loaded);
-    QCOMPARE(messages.texts,
-             std::vector<QString>{"The word list \"sample.tst\" cannot be opened."});
+    QCOMPARE(messages.texts, std::vector<QString>{"The word list \"" + empty.path() +
+                                                  "/sample.tst\" cannot be opened: there is "
+                                                  "no such file."});
     QVERIFY(!form.isVisible());
+}
 
-    // A list that ends early is named with its own failure.
-    Form1 other(recorders.seams());
-    QVERIFY(!other.loadAtStart({(kFixtures + "/nine.tst").toStdString()}));
-    QCOMPARE(messages.texts.back(),
-             "The word list \"" + kFixtures + "/nine.tst\" ends before its tenth word and sound.");
+void FormTest::startUpMessages_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("message");
+    const QString list = "The word list \"" + kFixtures;
+    QTest::newRow("ends early") << kFixtures + "/nine.tst"
+                                << list + "/nine.tst\" ends before its tenth word and sound.";
+    QTest::newRow("a folder") << kFixtures
+                              << list + "\" cannot be opened: it is a folder, not a file.";
+    QTest::newRow("a device") << "/dev/zero"
+                              << "The word list \"/dev/zero\" cannot be opened: it is not an "
+                                 "ordinary file.";
+    QTest::newRow("relative, missing")
+        << "no such list.tst"
+        << "The word list \"" + QDir::currentPath() +
+               "/no such list.tst\" cannot be opened: there is no such file.";
+}
+
+void FormTest::startUpMessages()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, message);
+    Recorders recorders;
+    Form1 form(recorders.seams());
+    QVERIFY(!form.loadAtStart({QFile::encodeName(argument).toStdString()}));
+    QCOMPARE(recorders.messages.texts, std::vector<QString>{message});
+}
+
+void FormTest::loadFailureTextsSayWhyInPlainWords_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("ending");
+    using K = LoadErrorKind;
+    using C = OpenFailure;
+    QTest::newRow("not allowed") << int(K::CannotOpen) << int(C::NotPermitted)
+                                 << "cannot be opened: you are not allowed to read it.";
+    QTest::newRow("field too long") << int(K::FieldTooLong) << int(C::None)
+                                    << "has a word or sound name longer than 4096 bytes.";
+    QTest::newRow("read failed") << int(K::CannotRead) << int(C::None) << "could not be read.";
+}
+
+void FormTest::loadFailureTextsSayWhyInPlainWords()
+{
+    QFETCH(int, kind);
+    QFETCH(int, cause);
+    QFETCH(QString, ending);
+    const LoadError failure{static_cast<LoadErrorKind>(kind), "/lists/week 3.tst",
+                            static_cast<OpenFailure>(cause)};
+    QCOMPARE(loadFailureText(failure), "The word list \"/lists/week 3.tst\" " + ending);
+}
+
+void FormTest::withoutSampleHereTheInstalledOneOpens()
+{
+    QTemporaryDir root;
+    const ScratchDataFolders data(root.path());
+    const QString installed = root.path() + "/dirs/orthavel/sample";
+    QVERIFY(QDir().mkpath(installed));
+    for (const QString& name : QDir(kSample).entryList(QDir::Files)) {
+        QVERIFY(QFile::copy(kSample + "/" + name, installed + "/" + name));
+    }
+    QVERIFY(QDir().mkpath(root.path() + "/home-folder"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.path() + "/home-folder");
+
+    Recorders recorders;
+    Form1 form(recorders.seams());
+    const bool loaded = form.loadAtStart({});
+    // Its sounds are found beside it.
+    form.show();
+    QTest::mouseClick(form.Command1(0), Qt::LeftButton);
+    // A list named on the command line is never replaced by the sample.
+    Recorders named;
+    Form1 other(named.seams());
+    const bool otherLoaded = other.loadAtStart({"missing.tst"});
+    QDir::setCurrent(previous);
+
+    QVERIFY(loaded);
+    QVERIFY(recorders.messages.texts.empty());
+    QCOMPARE(form.Text3(0)->text(), QStringLiteral("because"));
+    QCOMPARE(QString::fromStdString(recorders.sounds.played.at(0)), installed + "/because.wav");
+    QVERIFY(!otherLoaded);
+    QCOMPARE(named.messages.texts.size(), std::size_t{1});
+    QVERIFY(named.messages.texts.front().contains("missing.tst"));
 }
 
 void FormTest::markersDrawFacesAndSpeakMeaning()
