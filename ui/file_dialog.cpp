@@ -2,8 +2,14 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace orthavel {
 
@@ -22,6 +28,38 @@ void keepNoSettings()
         return true;
     }();
     (void)done;
+}
+
+// Large enough that a long list name and the Size, Type and Date columns read in full,
+// and centred over the test rather than at the corner of the screen.
+void fitAndCentre(QFileDialog& dialog, QWidget* parent)
+{
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+    const QFontMetrics metrics(dialog.font());
+    QSize size(metrics.averageCharWidth() * 110, metrics.height() * 26);
+    const QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    const QScreen* screen = window != nullptr ? window->screen() : dialog.screen();
+    if (screen != nullptr) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    }
+    dialog.resize(size);
+    if (window != nullptr) {
+        QRect frame(QPoint(), size);
+        frame.moveCenter(window->frameGeometry().center());
+        if (screen != nullptr) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - frame.width()));
+            frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - frame.height()));
+        }
+        dialog.move(frame.topLeft());
+    }
 }
 
 } // namespace
@@ -44,6 +82,7 @@ QString QtFileDialog::showOpen(QWidget* parent, const QString& fileName)
     }
     dialog.selectFile(fileName);
     dialog.setWindowModality(Qt::ApplicationModal);
+    fitAndCentre(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return fileName;
     }

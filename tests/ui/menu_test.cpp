@@ -4,13 +4,20 @@
 #include "menu_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 using namespace orthavel;
 using namespace orthavel::testing_support;
@@ -63,6 +70,7 @@ private slots:
     void printFailureShowsItsOneMessage();
     void printSuccessSaysNothing();
     void exitClosesTheWindow();
+    void theOpenDialogIsCentredAndReadsInFull();
 };
 
 void MenuTest::fileOpen_data()
@@ -219,6 +227,78 @@ void MenuTest::exitClosesTheWindow()
     QVERIFY(h.form->isVisible());
     h.form->FileExit()->trigger();
     QVERIFY(!h.form->isVisible());
+}
+
+void MenuTest::theOpenDialogIsCentredAndReadsInFull()
+{
+    HARNESS(h);
+    // The dialog opens in the current folder; a list there has a 30-character name.
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("Autumn term spelling wk 12.tst");
+    QCOMPARE(name.size(), 30);
+    QFile list(dir.filePath(name));
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(QByteArray(2000, 'x')) == 2000);
+    list.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    QRect dialogFrame;
+    bool listed = false;
+    std::vector<std::pair<int, int>> columns; // width needed, width given
+    int nameNeeds = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        listed = files != nullptr && QTest::qWaitFor([files] {
+                     return files->model()->rowCount(files->rootIndex()) > 0;
+                 });
+        if (listed) {
+            QTest::qWait(50); // the columns settle once the folder has been read
+            const QAbstractItemModel* model = files->model();
+            const QModelIndex root = files->rootIndex();
+            for (int c = 0; c < files->header()->count(); ++c) {
+                // The widest text of the column, its header's included, with the margins
+                // the item delegate draws around text.
+                const int margin =
+                    2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+                int needed = files->header()->sectionSizeHint(c);
+                for (int r = 0; r < model->rowCount(root); ++r) {
+                    const QString text = model->index(r, c, root).data().toString();
+                    needed =
+                        std::max(needed, files->fontMetrics().horizontalAdvance(text) + margin);
+                }
+                columns.emplace_back(needed, files->header()->sectionSize(c));
+            }
+            nameNeeds = files->fontMetrics().horizontalAdvance(name) + files->iconSize().width();
+        }
+        dialogFrame = dialog->frameGeometry();
+        dialog->reject();
+    });
+    QtFileDialog files;
+    const QString answer = files.showOpen(h.form.get(), QStringLiteral("*.tst"));
+    QDir::setCurrent(previous);
+
+    QCOMPARE(answer, QStringLiteral("*.tst"));
+    QVERIFY(listed);
+    // Centred over the test window, but for where the screen's edge stops it.
+    const QRect screen = h.form->screen()->availableGeometry();
+    QVERIFY(screen.contains(dialogFrame));
+    const QPoint offset = dialogFrame.center() - h.form->frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 2 || dialogFrame.left() == screen.left() ||
+                 dialogFrame.right() == screen.right(),
+             qPrintable(QStringLiteral("off by %1").arg(offset.x())));
+    QVERIFY2(std::abs(offset.y()) <= 2 || dialogFrame.top() == screen.top() ||
+                 dialogFrame.bottom() == screen.bottom(),
+             qPrintable(QStringLiteral("off by %1").arg(offset.y())));
+    // Every column is as wide as what it shows, and the name column holds the long name.
+    QCOMPARE(columns.size(), std::size_t{4});
+    for (const auto& [needed, given] : columns) {
+        QVERIFY2(given >= needed, qPrintable(QStringLiteral("%1 < %2").arg(given).arg(needed)));
+    }
+    QVERIFY(columns[0].second >= nameNeeds);
 }
 
 QTEST_MAIN(MenuTest)
