@@ -25,7 +25,7 @@ namespace {
 
 class SilentMessages final : public orthavel::MessageBoxes {
 public:
-    void show(QWidget*, Kind, const QString&) override {}
+    void show(QWidget*, Kind, const QString&, const QString&) override {}
 };
 
 class NoDialog final : public orthavel::FileDialog {
@@ -35,7 +35,7 @@ public:
 
 class NoPrinter final : public orthavel::Printer {
 public:
-    bool print(QWidget*, const QString&) override { return false; }
+    orthavel::PrintOutcome print(QWidget*, const QString&) override { return {}; }
 };
 
 QByteArray stereoWave(int seconds)

@@ -47,9 +47,10 @@ void MenuCommands::FilePrint()
     const QString list =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_context.listPath()))).fileName();
     const QString title = tr("Orthavel - %1").arg(list);
-    if (!m_context.printer.print(&m_context.window, title)) {
+    const PrintOutcome outcome = m_context.printer.print(&m_context.window, title);
+    if (!outcome.printed) {
         m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
-                                tr("The form could not be printed."));
+                                tr("The form could not be printed."), outcome.reason);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QString>
 
@@ -7,11 +8,17 @@ class QWidget;
 
 namespace orthavel {
 
-// Prints an image of a window as it looks now. Returns false when it was not printed.
+// Whether the page went to the print service and, when it did not, why in plain words.
+struct PrintOutcome {
+    bool printed = false;
+    QString reason;
+};
+
+// Prints an image of a window as it looks now.
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual bool print(QWidget* window, const QString& jobTitle) = 0;
+    virtual PrintOutcome print(QWidget* window, const QString& jobTitle) = 0;
 };
 
 // Draws the window's widgets onto one PDF page at print resolution, so text stays
@@ -22,8 +29,10 @@ bool renderToPdf(QWidget* window, const QString& pdfPath, const QPageSize& pageS
 // print service took the job. Qt's own print engine does not tell a refused job from
 // a printed one, so it is not used for the submission.
 class CupsPrinter final : public Printer {
+    Q_DECLARE_TR_FUNCTIONS(CupsPrinter)
+
 public:
-    bool print(QWidget* window, const QString& jobTitle) override;
+    PrintOutcome print(QWidget* window, const QString& jobTitle) override;
 };
 
 } // namespace orthavel

@@ -3,9 +3,9 @@
 # cyan correction where a wrong row stands); a refused job and a service with no
 # printer each give "The form could not be printed." once, and the window stays.
 #
-#   print_window.sh ORTHAVEL SAMPLE_DIR ARTIFACT_DIR
+#   print_window.sh ORTHAVEL PRINT_REASON SAMPLE_DIR ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"
-orthavel=$1 sample=$2 artifacts=$3
+orthavel=$1 print_reason=$2 sample=$3 artifacts=$4
 mkdir -p "$artifacts"
 need ps2pdf pdftoppm
 start_display
@@ -14,6 +14,13 @@ add_file_printer pdfout
 
 start_program() { launch_window "$sample" env SDL_AUDIODRIVER=dummy "$orthavel"; }
 no_jobs_left() { [ -z "$(lpstat -o)" ]; }
+
+# What the print service's state makes the printer say, through the same CupsPrinter.
+expect_reason() {
+    local said
+    said=$(QT_QPA_PLATFORM=offscreen "$print_reason" 2>/dev/null)
+    [[ "$said" == $1 ]] || fail "the printer said \"$said\", not \"$1\""
+}
 
 # Prints, expects exactly one message, closes it, and checks that the window stayed and
 # takes input again (no second message in the way).
@@ -49,15 +56,20 @@ wait_for 10 grep -q "Orthavel - sample.tst" "$CUPS_DIR/log/page_log" ||
     fail "no job titled 'Orthavel - sample.tst' in the page log: $(cat "$CUPS_DIR/log/page_log")"
 stop_pid "$pid"
 
-# 2. A queue that refuses jobs.
+# 2. A queue that refuses jobs: the reason is the print service's own answer.
 cupsreject pdfout 2>/dev/null || lpadmin -p pdfout -o printer-is-accepting-jobs=false
+expect_reason "The print service answered: *"
 start_program
 expect_one_message refused
 stop_pid "$pid"
 
 # 3. A print service with no printer at all (libcups reads it afresh in a new process).
 lpadmin -x pdfout
+expect_reason "No default printer is set up."
 start_program
 expect_one_message no-printer
 stop_pid "$pid"
+
+# 4. No print service at all.
+CUPS_SERVER="$E2E_TMP/no-such-service.sock" expect_reason "The print service cannot be reached."
 echo "PASS: printed page read back; refused and missing printers gave one message each"

@@ -210,6 +210,8 @@ void MenuTest::printFailureShowsItsOneMessage()
     h.form->FilePrint()->trigger();
     QCOMPARE(h.prints.titles.size(), std::size_t{1});
     QCOMPARE(h.messages.texts, std::vector<QString>{"The form could not be printed."});
+    // The reason goes with it, below the message.
+    QCOMPARE(h.messages.details, std::vector<QString>{"No default printer is set up."});
     QCOMPARE(seen(*h.form), before);
 }
 

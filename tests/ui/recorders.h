@@ -31,15 +31,17 @@ private:
 
 struct MessageLog {
     std::vector<QString> texts;
+    std::vector<QString> details;
     std::vector<bool> parentShown;
 };
 
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     explicit RecordingMessageBoxes(MessageLog& log) : m_log(log) {}
-    void show(QWidget* parent, Kind, const QString& text) override
+    void show(QWidget* parent, Kind, const QString& text, const QString& detail) override
     {
         m_log.texts.push_back(text);
+        m_log.details.push_back(detail);
         m_log.parentShown.push_back(parent != nullptr && parent->isVisible());
     }
 
@@ -71,16 +73,17 @@ private:
 
 struct PrintLog {
     bool accept = true;
+    QString refusal = QStringLiteral("No default printer is set up.");
     std::vector<QString> titles;
 };
 
 class RecordingPrinter final : public Printer {
 public:
     explicit RecordingPrinter(PrintLog& log) : m_log(log) {}
-    bool print(QWidget*, const QString& jobTitle) override
+    PrintOutcome print(QWidget*, const QString& jobTitle) override
     {
         m_log.titles.push_back(jobTitle);
-        return m_log.accept;
+        return m_log.accept ? PrintOutcome{true, {}} : PrintOutcome{false, m_log.refusal};
     }
 
 private:

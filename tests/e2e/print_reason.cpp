@@ -1,0 +1,23 @@
+// Prints a small window through the real CupsPrinter, as File > Print does, and writes
+// what came of it to standard output: "printed", or the reason the message box would
+// give. The print tests run it against their own print service in each state.
+
+#include "print_job.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QLabel window(QStringLiteral("Orthavel print check"));
+    window.resize(200, 100);
+    window.show();
+    orthavel::CupsPrinter printer;
+    const orthavel::PrintOutcome outcome =
+        printer.print(&window, QStringLiteral("Orthavel - check"));
+    std::puts(outcome.printed ? "printed" : qPrintable(outcome.reason));
+    return 0;
+}
