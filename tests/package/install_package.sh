@@ -7,7 +7,7 @@
 #   install_package.sh BUILD_DIR APP_ID FIXTURE_LIST
 source "$(dirname "$0")/../e2e/lib.sh"
 build=$1 id=$2 fixture=$3
-need cpack dpkg-deb dpkg-shlibdeps file
+need cpack dpkg-deb dpkg-shlibdeps file lintian
 start_display
 
 packages="$E2E_TMP/packages"
@@ -20,6 +20,25 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-liberation2 libqt6widgets6 libsdl2 libcups2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
+    fail "the package does not recommend qt6-wayland"
+
+# lintian: no error, and no warning but those accepted here, each with its reason.
+accepted_warnings=(
+)
+# Its own TMPDIR: lintian leaves a temporary file (mldbm-elf-*) behind in it.
+mkdir -p "$E2E_TMP/lintian-tmp"
+TMPDIR="$E2E_TMP/lintian-tmp" lintian --no-tag-display-limit "$deb" >"$E2E_TMP/lintian.log" 2>/dev/null ||
+    true
+while read -r line; do
+    case "$line" in
+    E:*) fail "lintian: $line" ;;
+    W:*)
+        tag=$(echo "$line" | awk '{ print $3 }')
+        [[ " ${accepted_warnings[*]} " == *" $tag "* ]] || fail "lintian: $line"
+        ;;
+    esac
+done <"$E2E_TMP/lintian.log"
 
 # The machine's own packages are never touched: dpkg installs into a scratch root with
 # a package database of its own (as root or not), and apt-get only simulates, to show
@@ -44,7 +63,8 @@ for file in "$root/usr/bin/orthavel" "$desktop" \
     "$root/usr/share/icons/hicolor/32x32/apps/$id.png" \
     "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "$root/usr/share/mime/packages/$id.xml" "$root/usr/share/metainfo/$id.metainfo.xml" \
-    "$root/usr/share/man/man1/orthavel.1.gz"; do
+    "$root/usr/share/man/man1/orthavel.1.gz" "$root/usr/share/doc/orthavel/copyright" \
+    "$root/usr/share/doc/orthavel/changelog.gz"; do
     [ -f "$file" ] || fail "the package did not install $file"
 done
 
