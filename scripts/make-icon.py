@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws Orthavel's icon, an upright exercise book: ui/resources/orthavel.xpm for the
 window, and for the desktop packaging/icons/orthavel-32.png and orthavel.svg (the same
-picture, with each run of pixels a rectangle, so it scales cleanly).
+book drawn as vector shapes, sharp at any size).
 
 32 x 32, in black, dark grey and white only: a speckled grey-and-white cover, a black
 spine down the left side and a white, black-framed label near the top. The speckles
@@ -72,27 +72,42 @@ def png(rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def svg(rows):
-    fills = {"#": "#000000", "+": "#808080", ".": "#ffffff"}
-    rects = []
-    for y, row in enumerate(rows):
-        x = 0
-        while x < SIZE:
-            c = row[x]
-            end = x
-            while end < SIZE and row[end] == c:
-                end += 1
-            if c != " ":
-                rects.append(f'  <rect x="{x}" y="{y}" width="{end - x}" height="1" '
-                             f'fill="{fills[c]}"/>')
-            x = end
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" '
-            'viewBox="0 0 32 32" shape-rendering="crispEdges">\n'
-            '  <title>Orthavel: an exercise book</title>\n' + "\n".join(rects) + "\n</svg>\n")
+def svg():
+    """The same book drawn as vector shapes on a 256 grid, sharp at any size: the cover
+    with a speckle pattern, the spine, the shadow and the framed, ruled label."""
+    # Speckles: small rounded dots in a fixed pseudo-random scatter over one tile.
+    speckle = random.Random(1999)
+    dots = []
+    for _ in range(130):
+        x, y = speckle.uniform(1, 63), speckle.uniform(1, 63)
+        r = speckle.uniform(1.2, 2.4)
+        dots.append(f'      <circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}"/>')
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <title>Orthavel: an exercise book</title>
+  <defs>
+    <pattern id="speckle" width="64" height="64" patternUnits="userSpaceOnUse">
+      <rect width="64" height="64" fill="#ffffff"/>
+      <g fill="#808080">
+{chr(10).join(dots)}
+      </g>
+    </pattern>
+  </defs>
+  <!-- shadow down the right and along the bottom -->
+  <path d="M 224 16 H 232 V 256 H 48 V 248 H 224 Z" fill="#808080"/>
+  <!-- the cover, speckled grey and white, framed in black -->
+  <rect x="44" y="12" width="180" height="236" rx="6" fill="url(#speckle)"
+        stroke="#000000" stroke-width="8"/>
+  <!-- the black spine down the left side -->
+  <path d="M 46 14 H 84 V 246 H 46 Z" fill="#000000"/>
+  <!-- the label: white, framed in black, two ruled lines -->
+  <rect x="100" y="44" width="96" height="52" fill="#ffffff" stroke="#000000" stroke-width="8"/>
+  <path d="M 114 62 H 182 M 114 80 H 182" stroke="#808080" stroke-width="6"/>
+</svg>
+"""
 
 
 icons = root / "packaging" / "icons"
 icons.mkdir(parents=True, exist_ok=True)
 (icons / "orthavel-32.png").write_bytes(png(pixels))
-(icons / "orthavel.svg").write_text(svg(pixels))
+(icons / "orthavel.svg").write_text(svg())

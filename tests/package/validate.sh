@@ -10,7 +10,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-for tool in desktop-file-validate appstreamcli update-mime-database groff; do
+for tool in desktop-file-validate appstreamcli update-mime-database groff rsvg-convert convert compare; do
     command -v "$tool" >/dev/null || fail "$tool is missing; 'make test' installs it"
 done
 scratch=$(mktemp -d)
@@ -34,4 +34,13 @@ grep -q "MimeType=application/x-orthavel-word-list;" "$src/$id.desktop" ||
 
 warnings=$(groff -man -ww -z -Tutf8 "$built/orthavel.1" 2>&1)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-echo "PASS: desktop entry, metainfo, MIME type and manual page validate"
+# The scalable icon is drawn, not the 32-pixel picture enlarged: rendered at 256 it is not
+# made of 8 x 8 blocks of one colour each (the enlarged grid would give no difference).
+rsvg-convert -w 256 -h 256 "$src/icons/orthavel.svg" -o "$scratch/icon-256.png" ||
+    fail "the scalable icon does not render"
+convert "$scratch/icon-256.png" -filter box -resize 32x32 -filter point -resize 256x256 \
+    "$scratch/icon-blocks.png"
+differ=$(compare -metric AE "$scratch/icon-256.png" "$scratch/icon-blocks.png" null: 2>&1 || true)
+[ "${differ%%.*}" -gt 2000 ] 2>/dev/null ||
+    fail "the scalable icon is the 32-pixel grid enlarged ($differ pixels differ from blocks)"
+echo "PASS: desktop entry, metainfo, MIME type, manual page and icon validate"
