@@ -1,7 +1,9 @@
 #include "quiz_board.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace orthavel {
 
@@ -23,30 +25,39 @@ std::string numberText(double number)
 
 std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
 {
+    // All twenty fields are read and checked before anything changes: a list that fails
+    // part-way leaves the board, its words and sounds, what is shown and the list's path
+    // exactly as they were, so the pupil is never marked against one list while hearing
+    // another. The reader still stops at the twentieth field, and closes the file when
+    // it goes out of scope, failures included, so a failed load never blocks the next.
     FieldReader reader;
     if (auto failure = reader.open(path)) {
         return failure;
     }
-    m_listPath = path;
-    setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
-    for (int i = 0; i < kRowCount; ++i) {
-        BoardRow& r = rowAt(i);
-        setShown(r.markerShown, false, BoardChange::Item::MarkerShown, i);
-        setShown(r.correctSpellingShown, false, BoardChange::Item::CorrectSpellingShown, i);
-        // The reader closes the file when it goes out of scope, failures included, so
-        // a failed load never blocks the next one.
+    std::array<WordEntry, kRowCount> entries;
+    for (WordEntry& entry : entries) {
         auto word = reader.nextField();
         if (word.error) {
             return word.error;
         }
-        setText(m_words[static_cast<std::size_t>(i)], word.text, BoardChange::Item::Word, i);
         auto sound = reader.nextField();
         if (sound.error) {
             return sound.error;
         }
-        setText(m_sounds[static_cast<std::size_t>(i)], sound.text, BoardChange::Item::Sound, i);
+        entry = {std::move(word.text), std::move(sound.text)};
     }
     reader.close();
+
+    m_listPath = path;
+    setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
+    for (int i = 0; i < kRowCount; ++i) {
+        BoardRow& r = rowAt(i);
+        const WordEntry& entry = entries[static_cast<std::size_t>(i)];
+        setShown(r.markerShown, false, BoardChange::Item::MarkerShown, i);
+        setShown(r.correctSpellingShown, false, BoardChange::Item::CorrectSpellingShown, i);
+        setText(m_words[static_cast<std::size_t>(i)], entry.word, BoardChange::Item::Word, i);
+        setText(m_sounds[static_cast<std::size_t>(i)], entry.sound, BoardChange::Item::Sound, i);
+    }
     return std::nullopt;
 }
 

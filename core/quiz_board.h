@@ -70,9 +70,9 @@ public:
     // Called after every change, with the board already holding the new value.
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
-    // Reads the ten entries of a list into Words and Sounds, hiding the score line and
-    // each row's marker and correct spelling as it goes. Stops at the first failure and
-    // leaves what it had done by then; the file is closed on every path.
+    // Reads the ten entries of a list into Words and Sounds, and hides the score line and
+    // each row's marker and correct spelling. All twenty fields are read first: on a
+    // failure nothing has changed. The file is closed on every path.
     std::optional<LoadError> LoadList(const std::string& path);
 
     // Captions, empty answers and markers, and each row's word as its correct spelling.

@@ -108,42 +108,43 @@ struct FailedLoadCase {
     friend void PrintTo(const FailedLoadCase& c, std::ostream* os) { *os << c.name; }
     std::string path;
     LoadErrorKind kind;
-    int failingRow;    // -1: the file never opened, so nothing changes
-    bool failsAtSound; // the failing row's word was read, its sound was not
 };
+
+// Everything the board holds, in one comparable text.
+std::string stateOf(const QuizBoard& board)
+{
+    std::string state = board.listPath() + "|" + board.score().text + "|" +
+                        (board.score().shown ? "shown" : "hidden");
+    for (int i = 0; i < kRowCount; ++i) {
+        const BoardRow& r = board.row(i);
+        const auto u = static_cast<std::size_t>(i);
+        state += "\n" + r.readCaption + "|" + r.answer + "|" + r.markerText + "|" +
+                 (r.markerShown ? "1" : "0") + "|" + r.correctSpelling + "|" +
+                 (r.correctSpellingShown ? "1" : "0") + "|" + board.Words()[u] + "|" +
+                 board.Sounds()[u];
+    }
+    return state;
+}
 
 class FailedLoads : public ::testing::TestWithParam<FailedLoadCase> {};
 
-TEST_P(FailedLoads, LeaveWhatWasDoneAndCloseTheFile)
+TEST_P(FailedLoads, ChangeNothingAndCloseTheFile)
 {
     const FailedLoadCase& c = GetParam();
-    QuizBoard board = finishedBoard();
-    const QuizBoard before = board;
-    const int filesBefore = openFileCount();
+    // A test just loaded, and one finished with everything shown.
+    for (QuizBoard board : {loadedBoard(), finishedBoard()}) {
+        const std::string before = stateOf(board);
+        int notices = 0;
+        board.setObserver([&notices](const BoardChange&) { ++notices; });
+        const int filesBefore = openFileCount();
 
-    const auto failure = board.LoadList(c.path);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->kind, c.kind);
-    EXPECT_EQ(failure->path, c.path);
-    EXPECT_EQ(openFileCount(), filesBefore);
-
-    EXPECT_EQ(board.score().shown, c.failingRow < 0 && before.score().shown);
-    EXPECT_EQ(board.score().text, before.score().text);
-    for (int i = 0; i < kRowCount; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        const bool reached = c.failingRow >= 0 && i <= c.failingRow;
-        const bool wordRead = reached && (i < c.failingRow || c.failsAtSound);
-        const bool soundRead = reached && i < c.failingRow;
-        EXPECT_EQ(board.row(i).markerShown, !reached && before.row(i).markerShown) << i;
-        EXPECT_EQ(board.row(i).correctSpellingShown, !reached && before.row(i).correctSpellingShown)
-            << i;
-        EXPECT_EQ(board.Words()[u] == kSecondWords[u], wordRead) << i;
-        EXPECT_EQ(board.Sounds()[u] == kSecondWords[u] + ".wav", soundRead) << i;
-        // Without RefreshRows the rows still show the previous list.
-        EXPECT_EQ(board.row(i).readCaption, before.row(i).readCaption);
-        EXPECT_EQ(board.row(i).answer, before.row(i).answer);
-        EXPECT_EQ(board.row(i).markerText, before.row(i).markerText);
-        EXPECT_EQ(board.row(i).correctSpelling, before.row(i).correctSpelling);
+        const auto failure = board.LoadList(c.path);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->kind, c.kind);
+        EXPECT_EQ(failure->path, c.path);
+        EXPECT_EQ(openFileCount(), filesBefore);
+        EXPECT_EQ(stateOf(board), before);
+        EXPECT_EQ(notices, 0);
     }
 }
 
@@ -159,18 +160,23 @@ std::string secondListUpTo(int entries, const std::string& tail)
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedLoads,
     ::testing::Values(
-        FailedLoadCase{"missing", fixture("missing.tst"), LoadErrorKind::CannotOpen, -1, false},
-        FailedLoadCase{"directory", ORTHAVEL_FIXTURES, LoadErrorKind::CannotOpen, -1, false},
-        FailedLoadCase{"nine_entries", writeTemp("second_nine.tst", secondListUpTo(9, "")),
-                       LoadErrorKind::EndsEarly, 9, false},
-        FailedLoadCase{"word_without_sound",
+        FailedLoadCase{"missing", fixture("missing.tst"), LoadErrorKind::CannotOpen},
+        FailedLoadCase{"directory", ORTHAVEL_FIXTURES, LoadErrorKind::CannotOpen},
+        FailedLoadCase{"fails_at_the_first_field", writeTemp("second_empty.tst", ""),
+                       LoadErrorKind::EndsEarly},
+        FailedLoadCase{"fails_at_the_tenth_field",
                        writeTemp("second_half.tst", secondListUpTo(4, "\"listen\"\r\n")),
-                       LoadErrorKind::EndsEarly, 4, true},
+                       LoadErrorKind::EndsEarly},
+        FailedLoadCase{"nine_entries", writeTemp("second_nine.tst", secondListUpTo(9, "")),
+                       LoadErrorKind::EndsEarly},
+        FailedLoadCase{"fails_at_the_twentieth_field",
+                       writeTemp("second_last_sound.tst", secondListUpTo(9, "\"scissors\"\r\n")),
+                       LoadErrorKind::EndsEarly},
         FailedLoadCase{
             "field_too_long",
             writeTemp("second_long.tst",
                       secondListUpTo(2, "knight," + std::string(kMaxFieldBytes + 1, 'k'))),
-            LoadErrorKind::FieldTooLong, 2, true}),
+            LoadErrorKind::FieldTooLong}),
     testing_support::CaseName());
 
 TEST(ListLoad, FailedLoadDoesNotBlockTheNext)

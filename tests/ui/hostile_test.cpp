@@ -31,13 +31,7 @@ int openFileCount()
                                           std::filesystem::directory_iterator()));
 }
 
-// What File > Open must leave: the rows untouched (the file never opened), or hidden
-// markers and corrections with the rows not refreshed (it opened, then failed).
-enum class Left { Untouched, PartlyLoaded };
-
 } // namespace
-
-Q_DECLARE_METATYPE(Left)
 
 class HostileTest : public QObject {
     Q_OBJECT
@@ -79,18 +73,15 @@ void HostileTest::initTestCase()
 void HostileTest::openHostileList_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<Left>("left");
     const std::filesystem::path dir = QFile::encodeName(m_scratch.path()).toStdString();
     for (const HostileList& list : hostileLists()) {
-        QTest::newRow(list.name) << QFile::decodeName(hostilePath(dir, list).c_str())
-                                 << (list.opens() ? Left::PartlyLoaded : Left::Untouched);
+        QTest::newRow(list.name) << QFile::decodeName(hostilePath(dir, list).c_str());
     }
 }
 
 void HostileTest::openHostileList()
 {
     QFETCH(QString, path);
-    QFETCH(Left, left);
     HARNESS(h);
     h.finishTenWithRow3Wrong();
     h.dialog.answer = path;
@@ -107,15 +98,14 @@ void HostileTest::openHostileList()
 
     QVERIFY(h.messages.texts.empty());
     QCOMPARE(focusName(), QStringLiteral("Text1_5"));
-    QCOMPARE(h.form->Text4()->isVisible(), left == Left::Untouched);
+    // The finished test on the old list stands exactly as it was.
+    QVERIFY(h.form->Text4()->isVisible());
     for (int i = 0; i < kRowCount; ++i) {
-        // The rows still show the finished test on the old list.
         QCOMPARE(h.form->Text1(i)->text(), i == 3 ? "beatiful" : kTenWords[i]);
         QCOMPARE(h.form->Text3(i)->text(), kTenWords[i]);
+        QCOMPARE(h.form->Text3(i)->isVisible(), i == 3);
+        QVERIFY(h.form->Text2(i)->isVisible());
     }
-    // Row 0 is reached by any load that opened the file; how far it got is the
-    // core's business and tested there.
-    QCOMPARE(h.form->Text2(0)->isVisible(), left == Left::Untouched);
 }
 
 void HostileTest::listDeletedBetweenDialogAndLoad()

@@ -52,7 +52,7 @@ Seen seen(const Form1& form)
     return s;
 }
 
-enum class Outcome { Unchanged, Partial, Loaded };
+enum class Outcome { Unchanged, Loaded };
 
 } // namespace
 
@@ -80,7 +80,7 @@ void MenuTest::fileOpen_data()
     QTest::newRow("cancel") << QString() << Outcome::Unchanged;
     QTest::newRow("missing file") << kFixtures + "/missing.tst" << Outcome::Unchanged;
     QTest::newRow("a folder") << kFixtures << Outcome::Unchanged;
-    QTest::newRow("nine entries") << kFixtures + "/second_nine.tst" << Outcome::Partial;
+    QTest::newRow("nine entries") << kFixtures + "/second_nine.tst" << Outcome::Unchanged;
     QTest::newRow("valid list") << kFixtures + "/second.tst" << Outcome::Loaded;
 }
 
@@ -102,22 +102,16 @@ void MenuTest::fileOpen()
     const auto& words = h.form->board().Words();
     switch (outcome) {
     case Outcome::Unchanged:
+        // Everything as it was, down to what Read 1 plays and what the print job is called.
         QCOMPARE(after, before);
-        QCOMPARE(QString::fromStdString(words[0]), kTenWords[0]);
-        break;
-    case Outcome::Partial:
-        // Everything was hidden as the load went, but the rows were never refreshed.
-        QVERIFY(!after.scoreShown);
-        QCOMPARE(after.score, before.score);
-        QCOMPARE(after.focus, before.focus);
         for (int i = 0; i < kRowCount; ++i) {
-            QVERIFY(!h.form->Text2(i)->isVisible());
-            QVERIFY(!h.form->Text3(i)->isVisible());
-            QCOMPARE(h.form->Text1(i)->text(), i == 3 ? "beatiful" : kTenWords[i]);
-            QCOMPARE(h.form->Text3(i)->text(), kTenWords[i]);
-            QCOMPARE(QString::fromStdString(words[static_cast<std::size_t>(i)]),
-                     i < 9 ? kSecondWords[i] : kTenWords[i]);
+            QCOMPARE(QString::fromStdString(words[static_cast<std::size_t>(i)]), kTenWords[i]);
         }
+        QTest::mouseClick(h.form->Command1(0), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(h.sounds.played.back()),
+                 QStringLiteral("sounds/necessary.wav")); // ten.tst's, not the new list's
+        h.form->FilePrint()->trigger();
+        QCOMPARE(h.prints.titles.back(), QStringLiteral("Orthavel - ten.tst"));
         break;
     case Outcome::Loaded:
         QVERIFY(!after.scoreShown);
