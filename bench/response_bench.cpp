@@ -35,7 +35,7 @@ public:
 
 class NoPrinter final : public orthavel::Printer {
 public:
-    orthavel::PrintOutcome print(QWidget*, const QString&) override { return {}; }
+    orthavel::PrintOutcome print(QWidget*, const orthavel::PrintJob&) override { return {}; }
 };
 
 QByteArray stereoWave(int seconds)

@@ -61,6 +61,15 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
     return std::nullopt;
 }
 
+int QuizBoard::spelledAsListed() const
+{
+    int count = 0;
+    for (int i = 0; i < kRowCount; ++i) {
+        count += m_rows[static_cast<std::size_t>(i)].answer == m_words[static_cast<std::size_t>(i)];
+    }
+    return count;
+}
+
 void QuizBoard::RefreshRows()
 {
     for (int i = 0; i < kRowCount; ++i) {

@@ -98,6 +98,10 @@ public:
     const std::array<std::string, kRowCount>& Words() const { return m_words; }
     const std::array<std::string, kRowCount>& Sounds() const { return m_sounds; }
     const BoardRow& row(int i) const { return m_rows.at(static_cast<std::size_t>(i)); }
+
+    // How many answers equal the list's own words (Words), whatever the correction
+    // fields or the score line have been edited to: the count a printout can vouch for.
+    int spelledAsListed() const;
     const ScoreLine& score() const { return m_score; }
     // The list the current Sounds came from: the last one that opened.
     const std::string& listPath() const { return m_listPath; }

@@ -323,7 +323,8 @@ void Form1::connectEvents()
     m_commands =
         new MenuCommands({*this, *m_seams.files, *m_seams.printer, *m_seams.messages,
                           [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
-                          [this]() -> const std::string& { return m_board.listPath(); }},
+                          [this]() -> const std::string& { return m_board.listPath(); },
+                          [this] { return m_board.spelledAsListed(); }},
                          this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);

@@ -4,9 +4,12 @@
 #include "file_dialog.h"
 #include "message_boxes.h"
 #include "print_job.h"
+#include "quiz_board.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QWidget>
 
 #include <utility>
@@ -46,8 +49,16 @@ void MenuCommands::FilePrint()
 {
     const QString list =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_context.listPath()))).fileName();
-    const QString title = tr("Orthavel - %1").arg(list);
-    const PrintOutcome outcome = m_context.printer.print(&m_context.window, title);
+    PrintJob job;
+    job.title = tr("Orthavel - %1").arg(list);
+    // Which list, when, and the count worked out now from the answers and the list's own
+    // words, whatever has been typed into the corrections or the score line.
+    job.header = tr("%1    %2    %3 of %4 spelt as in the list")
+                     .arg(list, QLocale::system().toString(QDateTime::currentDateTime(),
+                                                           QLocale::ShortFormat))
+                     .arg(m_context.spelledAsListed())
+                     .arg(kRowCount);
+    const PrintOutcome outcome = m_context.printer.print(&m_context.window, job);
     if (!outcome.printed) {
         m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
                                 tr("The form could not be printed."), outcome.reason);

@@ -26,6 +26,8 @@ struct MenuContext {
     std::function<void(const std::string& path)> openList;
     // The path of the list on the board, as bytes.
     std::function<const std::string&()> listPath;
+    // How many answers equal the list's words, for the printed page.
+    std::function<int()> spelledAsListed;
 };
 
 // File > Open, Print and Exit, and Help > About, for one window. Failures of Open end

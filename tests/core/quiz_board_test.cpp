@@ -455,5 +455,22 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberTexts,
                                            NumberCase{"fraction", 2.5, " 2.5"}),
                          testing_support::CaseName());
 
+TEST(QuizBoard, ThePrintedCountComparesAnswersWithTheListNotTheEditedFields)
+{
+    QuizBoard board = finishedBoard(); // nine right, row 3 wrong
+    EXPECT_EQ(board.spelledAsListed(), 9);
+    // A pupil who types the wrong answer into the shown correction, and a perfect score
+    // into the score line, makes the sheet look better, but not the count.
+    board.setCorrectSpelling(3, "wrong");
+    board.setScoreText("Your Score is  100%");
+    board.SetAnswer(3, "wrong");
+    EXPECT_EQ(board.row(3).markerText, "J");
+    EXPECT_EQ(board.spelledAsListed(), 9);
+    board.SetAnswer(3, kTenWords[3]);
+    EXPECT_EQ(board.spelledAsListed(), 10);
+    board.SetAnswer(0, kTenWords[0] + " ");
+    EXPECT_EQ(board.spelledAsListed(), 9);
+}
+
 } // namespace
 } // namespace orthavel

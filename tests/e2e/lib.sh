@@ -215,6 +215,7 @@ Listen $CUPS_DIR/cups.sock
 LogLevel warn
 Browsing No
 WebInterface No
+PreserveJobFiles Yes
 DefaultAuthType None
 <Location />
   Order allow,deny

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A whole run in an empty HOME (start, answer, finish, open another list, print with no
-# printer, exit) writes no file outside the toolkit's and font library's caches, opens
+# A whole run in an empty HOME (start, answer, finish, open another list, print a page,
+# print with no printer, exit) writes no file outside the toolkit's and font library's caches, opens
 # every list and sound read-only, and leaves them byte for byte as they were. Every
 # file-changing system call of the program is traced with strace.
 #
@@ -10,7 +10,8 @@ orthavel=$1 sample=$2 fixtures=$3 artifacts=$4
 mkdir -p "$artifacts"
 need strace sha256sum
 start_display
-start_cups # and no printer in it
+start_cups
+add_file_printer traced
 
 work="$E2E_TMP/work"
 mkdir -p "$work"
@@ -40,7 +41,13 @@ xdotool key ctrl+a
 xdotool type --delay 10 "$work/other list.tst"
 xdotool key Return
 wait_for 10 not_viewable "$dialog" || fail "the dialog stayed"
+# File > Print: the page reaches the print service, streamed, with no file of ours.
+menu_command f p
+wait_for 30 test -s "$CUPS_DIR/out/traced.ps" || fail "the page was not printed"
+window_answers || fail "the window does not answer after printing"
+[ -z "$(message_boxes)" ] || fail "a message appeared although the page printed"
 # File > Print with no printer: the message, closed with Enter.
+lpadmin -x traced
 menu_command f p
 wait_message_box "print"
 close_message_box "$box"

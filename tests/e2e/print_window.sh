@@ -45,11 +45,25 @@ wait_for 30 no_jobs_left || fail "the job did not finish"
 window_answers || fail "the window does not answer after printing"
 [ -z "$(message_boxes)" ] || fail "a message appeared although the page printed"
 ps2pdf "$CUPS_DIR/out/pdfout.ps" "$E2E_TMP/printed.pdf"
+# The header: the list, and the count from the answers (row 1 misspelt, the rest empty),
+# read off the document the print service was sent (it keeps it in its spool).
+sent=$(ls "$CUPS_DIR"/spool/d*-001 2>/dev/null | head -n 1)
+[ -n "$sent" ] || fail "the print service kept no document"
+pdftotext "$sent" "$E2E_TMP/printed.txt" || fail "no text could be read off the page"
+grep -q "sample.tst" "$E2E_TMP/printed.txt" || fail "the page does not name the list: $(cat "$E2E_TMP/printed.txt")"
+grep -q "0 of 10 spelt as in the list" "$E2E_TMP/printed.txt" ||
+    fail "the page does not give the count: $(cat "$E2E_TMP/printed.txt")"
 pdftoppm -r 60 -png -singlefile "$E2E_TMP/printed.pdf" "$artifacts/printed-page"
 page="$artifacts/printed-page.png"
 cyan=$(count_colour "$page" 0 0 10000 10000 "#00FFFF")
 blue=$(count_colour "$page" 0 0 10000 10000 "#0000FF")
 [ "$cyan" -gt 1000 ] || fail "the printed page has no cyan correction ($cyan pixels)"
+# The window is as large as the page allows: turned to landscape, it covers well over
+# half the sheet (upright it would cover about 40%).
+read -r page_w page_h <<<"$(identify -format '%w %h' "$page")"
+read -r ink_w ink_h <<<"$(convert "$page" -fuzz 5% -trim -format '%w %h' info:)"
+((ink_w * ink_h * 100 > 60 * page_w * page_h)) ||
+    fail "the window covers only ${ink_w}x${ink_h} of the ${page_w}x${page_h} page"
 [ "$blue" -gt 100 ] || fail "the printed page has no faces ($blue pixels)"
 # The job is named after the program and the list.
 wait_for 10 grep -q "Orthavel - sample.tst" "$CUPS_DIR/log/page_log" ||

@@ -2,15 +2,20 @@
 #include "harness.h"
 #include "marker_field.h"
 #include "menu_commands.h"
+#include "print_job.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -71,6 +76,8 @@ private slots:
     void printSuccessSaysNothing();
     void exitClosesTheWindow();
     void theOpenDialogIsCentredAndReadsInFull();
+    void thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited();
+    void thePrintedPageHasNoCursorAndTheFocusComesBack();
 };
 
 void MenuTest::fileOpen_data()
@@ -215,6 +222,56 @@ void MenuTest::printSuccessSaysNothing()
     h.form->FilePrint()->trigger();
     QCOMPARE(h.prints.titles, std::vector<QString>{"Orthavel - ten.tst"});
     QVERIFY(h.messages.texts.empty());
+}
+
+void MenuTest::thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited()
+{
+    HARNESS(h);
+    h.finishTenWithRow3Wrong();
+    // The pupil makes row 3 look right and writes a perfect score.
+    h.form->Text3(3)->setFocus();
+    h.form->Text3(3)->selectAll();
+    QTest::keyClicks(h.form->Text3(3), "beatiful");
+    h.form->Text4()->setFocus();
+    h.form->Text4()->selectAll();
+    QTest::keyClicks(h.form->Text4(), "Your Score is  100%");
+    const QString dayBefore =
+        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    h.form->FilePrint()->trigger();
+    const QString dayAfter = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    QCOMPARE(h.prints.headers.size(), std::size_t{1});
+    const QString& header = h.prints.headers.front();
+    QVERIFY2(header.startsWith("ten.tst"), qPrintable(header));
+    QVERIFY2(header.endsWith("9 of 10 spelt as in the list"), qPrintable(header));
+    // And the day of printing, in the desktop's format.
+    QVERIFY2(header.contains(dayBefore) || header.contains(dayAfter), qPrintable(header));
+}
+
+void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
+{
+    HARNESS(h);
+    h.typeAnswer(0, "necessary");
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a cursor that never blinks is always drawn
+    auto page = [&h] {
+        QImage image(1240, 1754, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintPage(painter, h.form.get(), QStringLiteral("ten.tst"));
+        painter.end();
+        return image;
+    };
+    h.form->Picture1()->setFocus(); // the panel shows no focus at all
+    const QImage unfocused = page();
+    h.form->Text1(5)->setFocus(); // an empty answer, its cursor at the left
+    const QImage inAnswer = page();
+    QCOMPARE(focusName(), QStringLiteral("Text1_5"));
+    h.form->Command1(2)->setFocus(); // a button, with its focus frame
+    const QImage onButton = page();
+    QCOMPARE(focusName(), QStringLiteral("Command1_2"));
+    QApplication::setCursorFlashTime(flash);
+    QVERIFY(inAnswer == unfocused);
+    QVERIFY(onButton == unfocused);
 }
 
 void MenuTest::exitClosesTheWindow()

@@ -73,6 +73,7 @@ private:
 
 struct PrintLog {
     bool accept = true;
+    std::vector<QString> headers;
     QString refusal = QStringLiteral("No default printer is set up.");
     std::vector<QString> titles;
 };
@@ -80,9 +81,10 @@ struct PrintLog {
 class RecordingPrinter final : public Printer {
 public:
     explicit RecordingPrinter(PrintLog& log) : m_log(log) {}
-    PrintOutcome print(QWidget*, const QString& jobTitle) override
+    PrintOutcome print(QWidget*, const PrintJob& job) override
     {
-        m_log.titles.push_back(jobTitle);
+        m_log.titles.push_back(job.title);
+        m_log.headers.push_back(job.header);
         return m_log.accept ? PrintOutcome{true, {}} : PrintOutcome{false, m_log.refusal};
     }
 
