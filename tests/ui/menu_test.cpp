@@ -78,6 +78,8 @@ private slots:
     void theOpenDialogIsCentredAndReadsInFull();
     void thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited();
     void thePrintedPageHasNoCursorAndTheFocusComesBack();
+    void thePageTurnsToLandscapeOnA4AndLetter_data();
+    void thePageTurnsToLandscapeOnA4AndLetter();
 };
 
 void MenuTest::fileOpen_data()
@@ -272,6 +274,28 @@ void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
     QApplication::setCursorFlashTime(flash);
     QVERIFY(inAnswer == unfocused);
     QVERIFY(onButton == unfocused);
+}
+
+void MenuTest::thePageTurnsToLandscapeOnA4AndLetter_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("mediaBox"); // in points, wider than high
+    QTest::newRow("A4") << int(QPageSize::A4)
+                        << QByteArray("/MediaBox [0 0 842.000000 595.000000]");
+    QTest::newRow("Letter") << int(QPageSize::Letter)
+                            << QByteArray("/MediaBox [0 0 792.000000 612.000000]");
+}
+
+void MenuTest::thePageTurnsToLandscapeOnA4AndLetter()
+{
+    QFETCH(int, size);
+    QFETCH(QByteArray, mediaBox);
+    HARNESS(h);
+    // The window is wider than high, so it comes out larger across a turned page.
+    const QByteArray pdf = renderPdf(h.form.get(), QStringLiteral("ten.tst"),
+                                     QPageSize(static_cast<QPageSize::PageSizeId>(size)));
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY2(pdf.contains(mediaBox), pdf.left(600).constData());
 }
 
 void MenuTest::exitClosesTheWindow()
