@@ -1,5 +1,7 @@
 #include "quiz_board.h"
 
+#include "text_encoding.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,7 +46,9 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
         if (sound.error) {
             return sound.error;
         }
-        entry = {std::move(word.text), std::move(sound.text)};
+        // Words are kept in form C, as they are compared; a sound's name is a file's name
+        // and goes to the player exactly as the list gives it.
+        entry = {toNfc(word.text), std::move(sound.text)};
     }
     reader.close();
 
@@ -65,7 +69,8 @@ int QuizBoard::spelledAsListed() const
 {
     int count = 0;
     for (int i = 0; i < kRowCount; ++i) {
-        count += m_rows[static_cast<std::size_t>(i)].answer == m_words[static_cast<std::size_t>(i)];
+        count += sameText(m_rows[static_cast<std::size_t>(i)].answer,
+                          m_words[static_cast<std::size_t>(i)]);
     }
     return count;
 }
@@ -91,7 +96,8 @@ void QuizBoard::SetAnswer(int row, std::string_view text)
 void QuizBoard::CheckRow(int row)
 {
     const BoardRow& r = rowAt(row);
-    const std::string_view marker = r.answer == r.correctSpelling ? kMarkerRight : kMarkerWrong;
+    const std::string_view marker =
+        sameText(r.answer, r.correctSpelling) ? kMarkerRight : kMarkerWrong;
     setText(rowAt(row).markerText, marker, BoardChange::Item::MarkerText, row);
 }
 
@@ -103,7 +109,7 @@ void QuizBoard::FinishQuiz()
             SetAnswer(i, kUnanswered);
         }
         BoardRow& r = rowAt(i);
-        if (r.answer == r.correctSpelling) {
+        if (sameText(r.answer, r.correctSpelling)) {
             ++rightCount;
         } else {
             setShown(r.correctSpellingShown, true, BoardChange::Item::CorrectSpellingShown, i);

@@ -82,8 +82,9 @@ public:
     // A new answer for row i, typed or written by the program; always re-judges the row.
     void SetAnswer(int row, std::string_view text);
 
-    // Sets row i's marker to "J" when its answer equals its correct spelling exactly,
-    // else "K". Never shows or hides the marker.
+    // Sets row i's marker to "J" when its answer equals its correct spelling exactly (both
+    // taken in Unicode form C, so a composed and a decomposed accent are one letter), else
+    // "K". Never shows or hides the marker.
     void CheckRow(int row);
 
     // The "I'm Done!" step: "?" for empty answers, every marker and each wrong row's

@@ -1,7 +1,11 @@
 #include "text_encoding.h"
 
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace orthavel {
 
@@ -93,6 +97,66 @@ std::string toUtf8(std::string_view bytes)
         }
     }
     return out;
+}
+
+namespace {
+
+bool isAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string toNfc(std::string_view utf8)
+{
+    // ASCII is in every normalisation form already: most words never reach ICU.
+    if (isAscii(utf8) || utf8.size() > static_cast<std::size_t>(INT32_MAX / 4)) {
+        return std::string(utf8);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status)) {
+        return std::string(utf8);
+    }
+    // UTF-8 to UTF-16 (at most one unit per byte), normalise, and back.
+    std::vector<UChar> in(utf8.size() + 1);
+    int32_t inLength = 0;
+    u_strFromUTF8(in.data(), static_cast<int32_t>(in.size()), &inLength, utf8.data(),
+                  static_cast<int32_t>(utf8.size()), &status);
+    if (U_FAILURE(status)) {
+        return std::string(utf8);
+    }
+    if (unorm2_isNormalized(nfc, in.data(), inLength, &status) && U_SUCCESS(status)) {
+        return std::string(utf8);
+    }
+    status = U_ZERO_ERROR;
+    // Composition seldom grows a text; form C grows it at most threefold.
+    std::vector<UChar> out(static_cast<std::size_t>(inLength) * 3 + 1);
+    const int32_t outLength = unorm2_normalize(nfc, in.data(), inLength, out.data(),
+                                               static_cast<int32_t>(out.size()), &status);
+    if (U_FAILURE(status)) {
+        return std::string(utf8);
+    }
+    std::string result(static_cast<std::size_t>(outLength) * 3, '\0');
+    int32_t resultLength = 0;
+    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &resultLength, out.data(),
+                outLength, &status);
+    if (U_FAILURE(status)) {
+        return std::string(utf8);
+    }
+    result.resize(static_cast<std::size_t>(resultLength));
+    return result;
+}
+
+bool sameText(std::string_view a, std::string_view b)
+{
+    return a == b || toNfc(a) == toNfc(b);
 }
 
 } // namespace orthavel

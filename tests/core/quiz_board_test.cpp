@@ -1,5 +1,6 @@
 #include "quiz_board.h"
 #include "test_support.h"
+#include "text_encoding.h"
 
 #include <array>
 #include <filesystem>
@@ -470,6 +471,61 @@ TEST(QuizBoard, ThePrintedCountComparesAnswersWithTheListNotTheEditedFields)
     EXPECT_EQ(board.spelledAsListed(), 10);
     board.SetAnswer(0, kTenWords[0] + " ");
     EXPECT_EQ(board.spelledAsListed(), 9);
+}
+
+// "café" typed with a precomposed é (U+00E9), and as "e" and a combining acute (U+0301).
+const std::string kComposed = "caf\xC3\xA9";
+const std::string kDecomposed = "cafe\xCC\x81";
+
+struct UnicodeCase {
+    const char* name;
+    friend void PrintTo(const UnicodeCase& c, std::ostream* os) { *os << c.name; }
+    std::string word;   // as the list holds it
+    std::string answer; // as the pupil types it
+    bool right;
+};
+
+class UnicodeAnswers : public ::testing::TestWithParam<UnicodeCase> {};
+
+TEST_P(UnicodeAnswers, AreComparedInFormCAndOtherwiseExactly)
+{
+    const UnicodeCase& c = GetParam();
+    std::string list = "\"" + c.word + "\",\"" + kDecomposed + ".wav\"\r\n";
+    for (int i = 1; i < kRowCount; ++i) {
+        list += "word,word.wav\r\n";
+    }
+    QuizBoard board;
+    ASSERT_FALSE(board.LoadList(writeTemp("unicode.tst", list)));
+    board.RefreshRows();
+    board.SetAnswer(0, c.answer);
+    EXPECT_EQ(board.row(0).markerText, c.right ? "J" : "K");
+    // The answer stays as typed; the word is kept composed; the sound's name, a file's
+    // name, is left exactly as the list gave it.
+    EXPECT_EQ(board.row(0).answer, c.answer);
+    EXPECT_EQ(board.Sounds()[0], kDecomposed + ".wav");
+    board.FinishQuiz();
+    EXPECT_EQ(board.row(0).correctSpellingShown, !c.right);
+    EXPECT_EQ(board.spelledAsListed(), c.right ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnicodeAnswers,
+    ::testing::Values(UnicodeCase{"decomposed_list_composed_answer", kDecomposed, kComposed, true},
+                      UnicodeCase{"composed_list_decomposed_answer", kComposed, kDecomposed, true},
+                      UnicodeCase{"same_form", kComposed, kComposed, true},
+                      UnicodeCase{"case_still_counts", kDecomposed, "Caf\xC3\xA9", false},
+                      UnicodeCase{"a_space_still_counts", kDecomposed, kComposed + " ", false},
+                      UnicodeCase{"no_accent_is_wrong", kDecomposed, "cafe", false}),
+    testing_support::CaseName());
+
+TEST(TextEncoding, FormCKeepsAsciiAndComposesAccents)
+{
+    EXPECT_EQ(toNfc("because "), "because ");
+    EXPECT_EQ(toNfc(kDecomposed), kComposed);
+    EXPECT_EQ(toNfc(kComposed), kComposed);
+    // Hangul jamo compose into one syllable; case is left alone.
+    EXPECT_EQ(toNfc("\xE1\x84\x80\xE1\x85\xA1"), "\xEA\xB0\x80");
+    EXPECT_EQ(toNfc("CAFE\xCC\x81"), "CAF\xC3\x89");
 }
 
 } // namespace
