@@ -407,13 +407,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 void Form1::mirror(const BoardChange& change)
 {
     using Item = BoardChange::Item;
+    // A hidden marker, correction or score line holds no text at all: a screen reader
+    // (or any accessibility client) reads a control's text whether or not it is shown,
+    // and must not hand the pupil the answers before the finish. The board keeps them.
+    auto reveal = [](QLineEdit* field, bool shown, const std::string& text) {
+        if (shown) {
+            showText(field, text);
+        } else {
+            field->clear();
+        }
+        field->setVisible(shown);
+    };
     if (change.row < 0) {
         const ScoreLine& score = m_board.score();
-        if (change.item == Item::ScoreText) {
-            showText(m_score, score.text);
-        } else {
-            m_score->setVisible(score.shown);
-        }
+        reveal(m_score, score.shown, score.text);
         return;
     }
     const int i = change.row;
@@ -426,16 +433,12 @@ void Form1::mirror(const BoardChange& change)
         showText(Text1(i), row.answer);
         break;
     case Item::MarkerText:
-        showText(Text2(i), row.markerText);
-        break;
     case Item::MarkerShown:
-        Text2(i)->setVisible(row.markerShown);
+        reveal(Text2(i), row.markerShown, row.markerText);
         break;
     case Item::CorrectSpelling:
-        showText(Text3(i), row.correctSpelling);
-        break;
     case Item::CorrectSpellingShown:
-        Text3(i)->setVisible(row.correctSpellingShown);
+        reveal(Text3(i), row.correctSpellingShown, row.correctSpelling);
         break;
     case Item::Word:
     case Item::Sound:

@@ -121,6 +121,7 @@ private slots:
     void loadFailureTextsSayWhyInPlainWords();
     void withoutSampleHereTheInstalledOneOpens();
     void markersDrawFacesAndSpeakMeaning();
+    void hiddenFieldsGiveNoAnswerAway();
     void answersAskForNoPrediction();
     void aDarkDesktopLeavesTheSheetReadable_data();
     void aDarkDesktopLeavesTheSheetReadable();
@@ -143,7 +144,10 @@ void FormTest::startUpState()
         QVERIFY(h.form->Text1(i)->isVisible());
         QVERIFY(!h.form->Text2(i)->isVisible());
         QVERIFY(!h.form->Text3(i)->isVisible());
-        QCOMPARE(h.form->Text3(i)->text(), kTenWords[i]);
+        // Hidden, the correction holds nothing a screen reader could read; the board has
+        // the word.
+        QCOMPARE(h.form->Text3(i)->text(), QString());
+        QCOMPARE(h.form->board().row(i).correctSpelling, kTenWords[i].toStdString());
     }
     QCOMPARE(h.form->Command2()->text(), QStringLiteral("I'm Done!"));
     QVERIFY(!h.form->Text4()->isVisible());
@@ -347,14 +351,15 @@ void FormTest::typingGoesToTheBoard()
     HARNESS(h);
     h.typeAnswer(2, "frend");
     QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
-    QCOMPARE(h.form->Text2(2)->text(), QStringLiteral("K"));
+    QCOMPARE(h.form->board().row(2).markerText, std::string("K"));
+    QCOMPARE(h.form->Text2(2)->text(), QString()); // hidden, it tells nothing
     QVERIFY(!h.form->Text2(2)->isVisible());
     // Mending the middle of a word keeps the cursor where the pupil is typing.
     h.form->Text1(2)->setCursorPosition(2);
     QTest::keyClicks(h.form->Text1(2), "i");
     QCOMPARE(h.form->Text1(2)->text(), QStringLiteral("friend"));
     QCOMPARE(h.form->Text1(2)->cursorPosition(), 3);
-    QCOMPARE(h.form->Text2(2)->text(), QStringLiteral("J"));
+    QCOMPARE(h.form->board().row(2).markerText, std::string("J"));
     QTest::keyClick(h.form->Text1(2), Qt::Key_Backspace);
     QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
 }
@@ -521,7 +526,7 @@ void FormTest::withoutSampleHereTheInstalledOneOpens()
 
     QVERIFY(loaded);
     QVERIFY(recorders.messages.texts.empty());
-    QCOMPARE(form.Text3(0)->text(), QStringLiteral("because"));
+    QCOMPARE(form.board().row(0).correctSpelling, std::string("because"));
     QCOMPARE(QString::fromStdString(recorders.sounds.played.at(0)), installed + "/because.wav");
     QVERIFY(!otherLoaded);
     QCOMPARE(named.messages.texts.size(), std::size_t{1});
@@ -567,6 +572,39 @@ void FormTest::markersDrawFacesAndSpeakMeaning()
              QStringLiteral("Read word 1"));
     QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Text1(0))->text(QAccessible::Name),
              QStringLiteral("Answer 1"));
+}
+
+void FormTest::hiddenFieldsGiveNoAnswerAway()
+{
+    HARNESS(h);
+    h.typeAnswer(0, kTenWords[0]);
+    h.typeAnswer(1, QStringLiteral("wrong"));
+    // Before the finish a screen reader finds the hidden corrections, markers and score
+    // line by name, but none of them says a word, right or wrong.
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(h.form->Text3(0)), static_cast<QWidget*>(h.form->Text3(1)),
+          static_cast<QWidget*>(h.form->Text2(0)), static_cast<QWidget*>(h.form->Text2(1)),
+          static_cast<QWidget*>(h.form->Text4())}) {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(hidden);
+        QVERIFY(a11y);
+        QVERIFY(a11y->state().invisible);
+        QCOMPARE(a11y->text(QAccessible::Value), QString());
+        QCOMPARE(a11y->text(QAccessible::Description), QString());
+        if (QAccessibleTextInterface* text = a11y->textInterface()) {
+            QCOMPARE(text->characterCount(), 0);
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Text3(0))->text(QAccessible::Name),
+             QStringLiteral("Correct spelling 1"));
+    // Once shown, each says what it shows.
+    h.finish();
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Text3(1))->text(QAccessible::Value),
+             kTenWords[1]);
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Text2(1))->text(QAccessible::Value),
+             QStringLiteral("wrong"));
+    QVERIFY(QAccessible::queryAccessibleInterface(h.form->Text4())
+                ->text(QAccessible::Value)
+                .startsWith(QStringLiteral("Your Score is")));
 }
 
 void FormTest::answersAskForNoPrediction()

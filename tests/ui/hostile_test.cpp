@@ -102,7 +102,7 @@ void HostileTest::openHostileList()
     QVERIFY(h.form->Text4()->isVisible());
     for (int i = 0; i < kRowCount; ++i) {
         QCOMPARE(h.form->Text1(i)->text(), i == 3 ? "beatiful" : kTenWords[i]);
-        QCOMPARE(h.form->Text3(i)->text(), kTenWords[i]);
+        QCOMPARE(h.form->board().row(i).correctSpelling, kTenWords[i].toStdString());
         QCOMPARE(h.form->Text3(i)->isVisible(), i == 3);
         QVERIFY(h.form->Text2(i)->isVisible());
     }
@@ -119,7 +119,7 @@ void HostileTest::listDeletedBetweenDialogAndLoad()
     h.form->FileOpen()->trigger();
     QVERIFY(h.messages.texts.empty());
     QVERIFY(h.form->Text4()->isVisible());
-    QCOMPARE(h.form->Text3(0)->text(), kTenWords[0]);
+    QCOMPARE(h.form->board().row(0).correctSpelling, kTenWords[0].toStdString());
 }
 
 void HostileTest::hostileSound_data()
@@ -155,7 +155,7 @@ void HostileTest::hostileSound()
     QVERIFY(recorders.messages.texts.empty());
     // The window still answers.
     QTest::keyClicks(form.Text1(0), "word");
-    QCOMPARE(form.Text2(0)->text(), QStringLiteral("J"));
+    QCOMPARE(form.board().row(0).markerText, std::string("J"));
 }
 
 void HostileTest::tenThousandOpensLeakNothing()
@@ -183,7 +183,7 @@ void HostileTest::tenThousandOpensLeakNothing()
     // Measured: 0 KB. A leak of one list's words per open would be over 100 MB.
     QVERIFY2(grownKb < 2048, qPrintable(QStringLiteral("grew by %1 KB").arg(grownKb)));
 #endif
-    QCOMPARE(h.form->Text3(9)->text(), QStringLiteral("scissors"));
+    QCOMPARE(h.form->board().row(9).correctSpelling, std::string("scissors"));
 }
 
 void HostileTest::aThousandQuickReadsLeaveTheWindowWorking()
@@ -203,7 +203,7 @@ void HostileTest::aThousandQuickReadsLeaveTheWindowWorking()
         QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(k % kRowCount));
     }
     QTest::keyClicks(form.Text1(9), "believe");
-    QCOMPARE(form.Text2(9)->text(), QStringLiteral("J"));
+    QCOMPARE(form.board().row(9).markerText, std::string("J"));
 }
 
 QTEST_MAIN(HostileTest)

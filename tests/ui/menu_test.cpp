@@ -130,7 +130,7 @@ void MenuTest::fileOpen()
             QCOMPARE(h.form->Text1(i)->text(), QString());
             QCOMPARE(h.form->Text2(i)->text(), QString());
             QVERIFY(!h.form->Text2(i)->isVisible());
-            QCOMPARE(h.form->Text3(i)->text(), kSecondWords[i]);
+            QCOMPARE(h.form->board().row(i).correctSpelling, kSecondWords[i].toStdString());
             QVERIFY(!h.form->Text3(i)->isVisible());
         }
         break;
@@ -148,7 +148,7 @@ void MenuTest::fileOpenFindsAListInANonAsciiFolder()
     HARNESS(h);
     h.dialog.answer = list;
     h.form->FileOpen()->trigger();
-    QCOMPARE(h.form->Text3(0)->text(), QStringLiteral("castle"));
+    QCOMPARE(h.form->board().row(0).correctSpelling, std::string("castle"));
     QCOMPARE(focusName(), QStringLiteral("Command1_0"));
 }
 
