@@ -1,0 +1,128 @@
+#include "letter_marks.h"
+
+#include "text_encoding.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace orthavel {
+
+namespace {
+
+std::string toUtf8Text(const UChar* text, int32_t length)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::string out(static_cast<std::size_t>(length) * 3, '\0');
+    int32_t written = 0;
+    u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &written, text, length, &status);
+    out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(written) : 0);
+    return out;
+}
+
+// Place by place, for answers and words too long to align.
+LetterMarks markInPlace(const std::vector<std::string>& answer,
+                        const std::vector<std::string>& correct)
+{
+    LetterMarks marks;
+    for (std::size_t k = 0; k < answer.size(); ++k) {
+        marks.answer.push_back(k >= correct.size()       ? LetterMark::Extra
+                               : answer[k] == correct[k] ? LetterMark::Right
+                                                         : LetterMark::Wrong);
+    }
+    for (std::size_t k = answer.size(); k < correct.size(); ++k) {
+        marks.missing.push_back(answer.size());
+    }
+    return marks;
+}
+
+} // namespace
+
+std::vector<std::string> lettersOf(std::string_view utf8)
+{
+    const std::string text = toNfc(utf8);
+    std::vector<std::string> letters;
+    if (text.empty()) {
+        return letters;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::vector<UChar> units(text.size() + 1);
+    int32_t length = 0;
+    u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, text.data(),
+                  static_cast<int32_t>(text.size()), &status);
+    UBreakIterator* breaks =
+        U_SUCCESS(status) ? ubrk_open(UBRK_CHARACTER, "", units.data(), length, &status) : nullptr;
+    if (breaks == nullptr || U_FAILURE(status)) {
+        // Without ICU's rules, each byte stands alone; the marking is then only coarser.
+        for (const char c : text) {
+            letters.emplace_back(1, c);
+        }
+        return letters;
+    }
+    for (int32_t start = ubrk_first(breaks), end = ubrk_next(breaks); end != UBRK_DONE;
+         start = end, end = ubrk_next(breaks)) {
+        letters.push_back(toUtf8Text(units.data() + start, end - start));
+    }
+    ubrk_close(breaks);
+    return letters;
+}
+
+LetterMarks markLetters(std::string_view answerText, std::string_view correctText)
+{
+    const std::vector<std::string> a = lettersOf(answerText);
+    const std::vector<std::string> c = lettersOf(correctText);
+    if (a.size() > kMaxAlignedLetters || c.size() > kMaxAlignedLetters) {
+        return markInPlace(a, c);
+    }
+    // Optimal string alignment: d[i][j] edits turn the first i letters of the answer into
+    // the first j of the correct spelling.
+    const std::size_t n = a.size();
+    const std::size_t m = c.size();
+    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1, 0));
+    for (std::size_t i = 0; i <= n; ++i) {
+        d[i][0] = static_cast<int>(i);
+    }
+    for (std::size_t j = 0; j <= m; ++j) {
+        d[0][j] = static_cast<int>(j);
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            const int change = a[i - 1] == c[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+            if (i > 1 && j > 1 && a[i - 1] == c[j - 2] && a[i - 2] == c[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    // Back from the end, preferring a match, then a swap, a changed letter, an extra one
+    // and last a missing one.
+    LetterMarks marks;
+    marks.answer.assign(n, LetterMark::Right);
+    std::size_t i = n;
+    std::size_t j = m;
+    while (i > 0 || j > 0) {
+        if (i > 0 && j > 0 && a[i - 1] == c[j - 1] && d[i][j] == d[i - 1][j - 1]) {
+            --i;
+            --j;
+        } else if (i > 1 && j > 1 && a[i - 1] == c[j - 2] && a[i - 2] == c[j - 1] &&
+                   d[i][j] == d[i - 2][j - 2] + 1) {
+            marks.answer[i - 1] = marks.answer[i - 2] = LetterMark::Swapped;
+            i -= 2;
+            j -= 2;
+        } else if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + 1) {
+            marks.answer[--i] = LetterMark::Wrong;
+            --j;
+        } else if (i > 0 && d[i][j] == d[i - 1][j] + 1) {
+            marks.answer[--i] = LetterMark::Extra;
+        } else {
+            marks.missing.push_back(i);
+            --j;
+        }
+    }
+    std::reverse(marks.missing.begin(), marks.missing.end());
+    return marks;
+}
+
+} // namespace orthavel

@@ -1,0 +1,42 @@
+#pragma once
+
+// Where an answer went wrong, letter by letter: the answer aligned with the correct
+// spelling by the fewest edits (a letter changed, added, left out, or two neighbours
+// swapped, the slip pupils make most). A "letter" is a character as the reader sees it
+// (a grapheme cluster): "é", written either way, and an emoji are one letter each.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orthavel {
+
+enum class LetterMark {
+    Right,   // stands where the correct spelling has it
+    Wrong,   // stands for another letter
+    Extra,   // is not in the correct spelling at all
+    Swapped, // changed places with its neighbour
+};
+
+struct LetterMarks {
+    // One mark for each letter of the answer, in order.
+    std::vector<LetterMark> answer;
+    // For each letter missing from the answer, the position in the answer before which
+    // it belongs (0 to the answer's length); a place may repeat.
+    std::vector<std::size_t> missing;
+
+    friend bool operator==(const LetterMarks&, const LetterMarks&) = default;
+};
+
+// The letters (grapheme clusters) of a UTF-8 text, each in Unicode form C.
+std::vector<std::string> lettersOf(std::string_view utf8);
+
+// Marks the answer against the correct spelling. Exact but for how accents are encoded,
+// as the marking itself. Bounded: past kMaxAlignedLetters letters on either side the
+// letters are compared place by place instead of aligned.
+LetterMarks markLetters(std::string_view answer, std::string_view correct);
+
+inline constexpr std::size_t kMaxAlignedLetters = 256;
+
+} // namespace orthavel
