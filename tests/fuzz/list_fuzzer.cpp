@@ -1,8 +1,10 @@
-// libFuzzer target for the word list reader and the board's load: any bytes as a list
-// file must give ten entries or a clean failure, never a crash, a hang, a leak or
-// unbounded memory, and whatever loads must be well-formed UTF-8 within the field bound.
+// libFuzzer target for the word list reader, the board's load and the letter marks: any
+// bytes as a list file must give ten entries or a clean failure, never a crash, a hang, a
+// leak or unbounded memory, and whatever loads must be well-formed UTF-8 within the field
+// bound; two of its words marked against each other give well-formed marks.
 
 #include "fuzz_support.h"
+#include "letter_marks.h"
 #include "quiz_board.h"
 #include "text_encoding.h"
 #include "word_list.h"
@@ -58,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             board.SetAnswer(i, i % 2 ? board.Words()[static_cast<std::size_t>(i)] : "");
         }
         board.FinishQuiz();
+        // The first two words marked against each other (one pair keeps the reader's runs
+        // fast): one mark a letter, and every missing letter's place within the answer.
+        const LetterMarks marks = markLetters(board.Words()[0], board.Words()[1]);
+        check(marks.answer.size() == lettersOf(board.Words()[0]).size());
+        for (const std::size_t place : marks.missing) {
+            check(place <= marks.answer.size());
+        }
         const std::string& score = board.score().text;
         check(score.rfind("Your Score is  ", 0) == 0 && score.back() == '%');
     }
