@@ -66,7 +66,12 @@ void boundWaveChunks(std::vector<unsigned char>& bytes)
 {
     constexpr std::size_t kHeader = 12; // "RIFF", its size, "WAVE"
     constexpr std::size_t kChunkHeader = 8;
-    if (bytes.size() < kHeader) {
+    // Only the usual layout is walked; in any other the bytes at these places are not
+    // sizes, and the allocation bound in decodeWave stands guard instead.
+    const auto says = [&bytes](std::size_t at, const char* four) {
+        return std::equal(four, four + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    if (bytes.size() < kHeader || !says(0, "RIFF") || !says(8, "WAVE")) {
         return;
     }
     const auto within = [](std::uint32_t claimed, std::size_t available) {

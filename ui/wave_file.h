@@ -31,7 +31,8 @@ struct DecodedWave {
 // cut to what it holds, so decoding never needs more memory than the file's size.
 DecodedWave decodeWave(std::vector<unsigned char> bytes);
 
-// Cuts the sizes that a RIFF header and its chunks claim to the bytes that follow them.
+// Cuts the sizes that a RIFF header and its chunks claim to the bytes that follow them;
+// leaves a file that does not start "RIFF" ... "WAVE" as it is.
 void boundWaveChunks(std::vector<unsigned char>& bytes);
 
 } // namespace orthavel
