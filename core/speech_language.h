@@ -1,0 +1,41 @@
+#pragma once
+
+// Which voice speaks the words: the desktop's language where a voice has it, else English.
+
+#include <string>
+#include <vector>
+
+namespace orthavel {
+
+// The locale settings that name the desktop's language, as the environment gives them
+// (null or empty when unset).
+struct LocaleSettings {
+    const char* language = nullptr;   // LANGUAGE: a colon-separated list, most wanted first
+    const char* lcAll = nullptr;      // LC_ALL
+    const char* lcMessages = nullptr; // LC_MESSAGES
+    const char* lang = nullptr;       // LANG
+};
+
+// The language tags to look for, most wanted first: each LANGUAGE entry, then the first
+// of LC_ALL, LC_MESSAGES and LANG that is set, each as "ll-cc" and then "ll"
+// ("pt_BR.UTF-8" gives "pt-br" and "pt"), lower case, without codeset or modifier; "C"
+// and "POSIX" name no language. "en" always comes last.
+std::vector<std::string> speechLanguages(const LocaleSettings& settings);
+
+// A voice as the synthesiser lists it: the languages it speaks, each with a priority
+// (the lower, the better the voice suits that language).
+struct VoiceLanguage {
+    int priority = 0;
+    std::string tag;
+};
+struct VoiceInfo {
+    std::string identifier;
+    std::vector<VoiceLanguage> languages;
+};
+
+// The identifier of the voice for the first of `languages` that any voice speaks (the
+// one with the lowest priority for it, the first listed on a tie); empty when none does.
+std::string chooseVoice(const std::vector<std::string>& languages,
+                        const std::vector<VoiceInfo>& voices);
+
+} // namespace orthavel

@@ -1,0 +1,18 @@
+#pragma once
+
+// What of a listed word goes to the speech synthesiser.
+
+#include <string>
+#include <string_view>
+
+namespace orthavel {
+
+// The word's letters, marks and digits, in order, with every other character (punctuation,
+// symbols, control and format characters, spaces) turned into one space between words
+// and none at either end. An apostrophe, hyphen, full stop or comma between two kept
+// characters stays ("don't", "well-known", "3.5"). Invalid UTF-8 counts as a separator.
+// The synthesiser then has nothing to read aloud as punctuation, no markup, phoneme
+// brackets or embedded commands to obey, and an empty result means there is nothing to say.
+std::string spokenText(std::string_view utf8);
+
+} // namespace orthavel
