@@ -366,7 +366,7 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
 void Form1::command1Click(int i)
 {
     const std::string& sound = m_board.Sounds()[index(i)];
-    m_seams.sound->play(resolveSoundPath(sound, m_board.listPath()));
+    m_seams.sound->play(resolveSoundPath(sound, m_board.listPath()), m_board.Words()[index(i)]);
     Text1(i)->setFocus(Qt::OtherFocusReason);
 }
 

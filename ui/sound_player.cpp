@@ -1,6 +1,7 @@
 #include "sound_player.h"
 
 #include "sdl_api.h"
+#include "spoken_text.h"
 #include "wave_file.h"
 
 #include <utility>
@@ -37,21 +38,9 @@ bool SdlSoundPlayer::startAudio()
     return m_state == State::Started;
 }
 
-void SdlSoundPlayer::play(const std::string& path)
+bool SdlSoundPlayer::openDevice(SDL_AudioSpec& spec)
 {
-    if (m_device != 0) {
-        lazyApi<SdlApi>()->ClearQueuedAudio(m_device);
-    }
-    std::vector<unsigned char> file;
-    if (!readSoundFile(path, file) || !startAudio()) {
-        return;
-    }
     const SdlApi* sdl = lazyApi<SdlApi>();
-    DecodedWave wave = decodeWave(std::move(file));
-    if (!wave.samples) {
-        return;
-    }
-    SDL_AudioSpec& spec = wave.spec;
     // Keep the device while the sounds share a format; SDL converts for the hardware.
     if (m_device != 0 &&
         (spec.freq != m_frequency || spec.format != m_format || spec.channels != m_channels)) {
@@ -65,10 +54,60 @@ void SdlSoundPlayer::play(const std::string& path)
         m_format = spec.format;
         m_channels = spec.channels;
     }
+    return m_device != 0;
+}
+
+void SdlSoundPlayer::play(const std::string& path, const std::string& word)
+{
     if (m_device != 0) {
-        sdl->QueueAudio(m_device, wave.samples.get(), wave.length);
-        sdl->PauseAudioDevice(m_device, 0);
+        lazyApi<SdlApi>()->ClearQueuedAudio(m_device);
     }
+    if (!playRecording(path)) {
+        speak(word);
+    }
+}
+
+bool SdlSoundPlayer::playRecording(const std::string& path)
+{
+    std::vector<unsigned char> file;
+    if (!readSoundFile(path, file) || !startAudio()) {
+        return false;
+    }
+    DecodedWave wave = decodeWave(std::move(file));
+    if (!wave.samples || !openDevice(wave.spec)) {
+        return false;
+    }
+    const SdlApi* sdl = lazyApi<SdlApi>();
+    sdl->QueueAudio(m_device, wave.samples.get(), wave.length);
+    sdl->PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void SdlSoundPlayer::speak(const std::string& word)
+{
+    const std::string text = spokenText(word);
+    // The synthesiser first: without it (or its voice data) no audio device is opened.
+    if (text.empty() || !m_speech.start() || !startAudio()) {
+        return;
+    }
+    SDL_AudioSpec spec{};
+    spec.freq = m_speech.sampleRate();
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 1;
+    spec.samples = 4096;
+    if (!openDevice(spec)) {
+        return;
+    }
+    const SdlApi* sdl = lazyApi<SdlApi>();
+    bool playing = false;
+    // Each block goes into the queue as it is made, and the device starts with the first.
+    m_speech.speak(text, [&](const std::int16_t* samples, std::size_t count) {
+        sdl->QueueAudio(m_device, samples, static_cast<Uint32>(count * sizeof(std::int16_t)));
+        if (!playing) {
+            sdl->PauseAudioDevice(m_device, 0);
+            playing = true;
+        }
+    });
 }
 
 } // namespace orthavel

@@ -4,22 +4,29 @@
 #include <cstdint>
 #include <string>
 
+#include "speech_synthesizer.h"
+
+struct SDL_AudioSpec;
+
 namespace orthavel {
 
-// Starts a WAVE file playing and returns at once; nothing waits for the sound or is
-// told when it ends. A file that cannot be played plays nothing and reports nothing.
+// Starts a row's word sounding and returns at once; nothing waits for the sound or is
+// told when it ends. A new request stops the sound already playing.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // `path` is the sound's file name as bytes, as the list gave it or resolved.
-    virtual void play(const std::string& path) = 0;
+    // Plays the WAVE file at `path` (the sound's file name as bytes, as the list gave it
+    // or resolved); when that cannot be played, `word` (UTF-8) is spoken instead. When
+    // neither can, nothing sounds and nothing is reported.
+    virtual void play(const std::string& path, const std::string& word) = 0;
 };
 
 // A sound file larger than this is not played: a spoken word is some tens of kilobytes.
 inline constexpr std::size_t kMaxSoundBytes = 16 * 1024 * 1024;
 
-// Plays through SDL's audio subsystem (PipeWire, PulseAudio or ALSA). SDL starts on the
-// first request, not with the program; a new request stops the sound already playing.
+// Plays through SDL's audio subsystem (PipeWire, PulseAudio or ALSA), recordings and
+// speech through the same queue. SDL and the synthesiser start on the first request
+// that needs them, not with the program.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     SdlSoundPlayer() = default;
@@ -27,10 +34,16 @@ public:
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void play(const std::string& path) override;
+    void play(const std::string& path, const std::string& word) override;
 
 private:
+    bool playRecording(const std::string& path);
+    void speak(const std::string& word);
     bool startAudio();
+    // An open device for sounds of this format; the one already open if it matches.
+    bool openDevice(SDL_AudioSpec& spec);
+
+    SpeechSynthesizer m_speech;
 
     enum class State { NotStarted, Started, Unavailable };
     State m_state = State::NotStarted;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct SpokenCase {
     std::string word;
     std::string spoken;
 };
+
+// Named by its row in test listings.
+void PrintTo(const SpokenCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class SpokenTextTest : public ::testing::TestWithParam<SpokenCase> {};
 
@@ -70,6 +77,12 @@ struct LanguageCase {
     std::vector<std::string> tags;
 };
 
+// Named by its row in test listings.
+void PrintTo(const LanguageCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class SpeechLanguagesTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(SpeechLanguagesTest, FromTheDesktopsSettings)
@@ -110,6 +123,12 @@ struct VoiceCase {
     std::vector<std::string> languages;
     std::string identifier;
 };
+
+// Named by its row in test listings.
+void PrintTo(const VoiceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ChooseVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
 

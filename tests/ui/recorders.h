@@ -18,12 +18,17 @@ namespace orthavel::testing_support {
 // Stand-ins for the platform: they remember what the window asked of them.
 struct SoundLog {
     std::vector<std::string> played;
+    std::vector<std::string> words; // what would be spoken were the recording unplayable
 };
 
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
     explicit RecordingSoundPlayer(SoundLog& log) : m_log(log) {}
-    void play(const std::string& path) override { m_log.played.push_back(path); }
+    void play(const std::string& path, const std::string& word) override
+    {
+        m_log.played.push_back(path);
+        m_log.words.push_back(word);
+    }
 
 private:
     SoundLog& m_log;

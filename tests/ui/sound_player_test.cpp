@@ -89,8 +89,8 @@ std::vector<char> playedUntil(const fs::path& output, const std::vector<char>& w
 TEST_F(SdlSoundPlayerTest, PlaysTheFileAndANewRequestStopsTheLast)
 {
     SdlSoundPlayer player;
-    player.play((kSample / "necessary.wav").string());
-    player.play((kSample / "friend.wav").string());
+    player.play((kSample / "necessary.wav").string(), "necessary");
+    player.play((kSample / "friend.wav").string(), "friend");
     // The driver writes in real time: by the middle of friend.wav, necessary.wav would
     // have been written before it had it not been stopped.
     const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
@@ -98,7 +98,7 @@ TEST_F(SdlSoundPlayerTest, PlaysTheFileAndANewRequestStopsTheLast)
     EXPECT_FALSE(contains(played, middleOf(kSample / "necessary.wav")));
 }
 
-TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedReturnsAtOnceAndPlaysNothing)
+TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedWithNothingToSayReturnsAtOnceAndPlaysNothing)
 {
     const fs::path fifo = m_dir / "sound-fifo.wav";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -120,7 +120,7 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedReturnsAtOnceAndPlaysNothing)
              {fifo, notWave, huge, m_dir / "missing.wav", m_dir, toFolder, dangling}) {
             // A FIFO without a writer would block an ordinary open() for ever; the
             // test's own time limit catches that.
-            player.play(path.string());
+            player.play(path.string(), "");
         }
     }
     // Nothing reached an audio device: the disk driver makes its file when a device is
