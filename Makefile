@@ -23,7 +23,8 @@ run: build
 	cd data/sample && ../../$(BUILD_DIR)/ui/orthavel
 
 # Every test, then the core and widget tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader.
+# UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader, the sound
+# reader and the spoken word.
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitizers
@@ -34,13 +35,13 @@ test-sanitizers: setup
 	cmake --build --preset asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS) -L '^(core|ui)$$'
 
-# `make fuzz FUZZ_SECONDS=600` runs both fuzzers (word lists, sound files) side by side
-# for that long; finds are left in build/fuzz/tests/fuzz.
+# `make fuzz FUZZ_SECONDS=600` runs the three fuzzers (word lists, sound files, spoken
+# words) side by side for that long; finds are left in build/fuzz/tests/fuzz.
 FUZZ_SECONDS ?= 300
 fuzz: setup
 	cmake --preset fuzz -DORTHAVEL_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build --preset fuzz --parallel $(JOBS)
-	ctest --preset fuzz --parallel 2
+	ctest --preset fuzz --parallel 3
 
 # Start-up, memory and response against a bare Qt window; writes docs/performance.md.
 # The benchmarks have a build of their own (preset `bench`), made only here.

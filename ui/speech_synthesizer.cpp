@@ -109,12 +109,13 @@ int startedSampleRate()
         const bool ready = api->InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBlockMilliseconds,
                                                  nullptr) == ENS_OK &&
                            !voice.empty() && api->SetVoiceByName(voice.c_str()) == ENS_OK &&
-                           api->SetParameter(espeakRATE, kWordsPerMinute, 0) == ENS_OK &&
-                           api->SetParameter(espeakCAPITALS, 0, 0) == ENS_OK &&
-                           api->SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0) == ENS_OK;
+                           api->SetParameter(espeakRATE, kWordsPerMinute, 0) == ENS_OK;
         if (!ready) {
             return 0;
         }
+        // eSpeak NG keeps these two for the text it reads next but answers EINVAL.
+        api->SetParameter(espeakCAPITALS, 0, 0);
+        api->SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
         api->SetSynthCallback(&onSamples);
         return std::max(api->GetSampleRate(), 0);
     }();

@@ -394,6 +394,8 @@ void FormTest::readClickPlaysThenFocusesTheAnswer()
     QString focusWhenPlayed;
     QTest::mouseClick(h.form->Command1(4), Qt::LeftButton);
     QCOMPARE(h.sounds.played, std::vector<std::string>{"sounds/believe.wav"});
+    // The row's own word goes with it, to be spoken should the recording not play.
+    QCOMPARE(h.sounds.words, std::vector<std::string>{"believe"});
     QCOMPARE(focusName(), QStringLiteral("Text1_4"));
     // A sound that does not exist still moves the cursor to the answer.
     QTest::mouseClick(h.form->Command1(9), Qt::LeftButton);

@@ -1,4 +1,8 @@
+#include "disk_audio.h"
+#include "hostile_words.h"
 #include "sound_player.h"
+#include "speech_synthesizer.h"
+#include "spoken_text.h"
 #include "wave_file.h"
 
 #include <gtest/gtest.h>
@@ -26,35 +30,11 @@ namespace orthavel {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing_support;
 using namespace std::chrono_literals;
 
 const fs::path kSample = ORTHAVEL_SAMPLE_DIR;
 const fs::path kFuzzSeeds = ORTHAVEL_WAVE_SEEDS;
-
-template <class Byte = char> std::vector<Byte> bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-    return {bytes.begin(), bytes.end()};
-}
-
-// A stretch from the middle of a WAVE file's samples, where no silence can match.
-std::vector<char> middleOf(const fs::path& wav)
-{
-    const std::vector<char> bytes = bytesOf(wav);
-    const auto data = std::search(bytes.begin(), bytes.end(), "data", "data" + 4);
-    EXPECT_NE(data, bytes.end());
-    const auto begin = data + 8;
-    const auto middle = begin + (bytes.end() - begin) / 2;
-    return {middle, middle + 2048};
-}
-
-bool contains(const std::vector<char>& haystack, const std::vector<char>& needle)
-{
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) !=
-           haystack.end();
-}
 
 // SDL's disk driver writes whatever is played to a file, in real time.
 class SdlSoundPlayerTest : public ::testing::Test {
@@ -72,19 +52,6 @@ protected:
     fs::path m_dir;
     fs::path m_output;
 };
-
-// What the disk driver has written once `wanted` is among it, or after a generous
-// guard that only catches a player that never plays.
-std::vector<char> playedUntil(const fs::path& output, const std::vector<char>& wanted)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    std::vector<char> played = bytesOf(output);
-    while (!contains(played, wanted) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
-        played = bytesOf(output);
-    }
-    return played;
-}
 
 TEST_F(SdlSoundPlayerTest, PlaysTheFileAndANewRequestStopsTheLast)
 {
@@ -126,6 +93,151 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedWithNothingToSayReturnsAtOnceAndPla
     // Nothing reached an audio device: the disk driver makes its file when a device is
     // opened, which play() does before it queues anything (the test above shows it).
     EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
+}
+
+// The stretches of sound played once `seconds` of output are written.
+std::vector<Sounding> soundingAfter(const fs::path& output, double seconds)
+{
+    return soundingStretches(playedWhen(output, [seconds](const std::vector<char>& played) {
+        return played.size() >= bytesFor(seconds);
+    }));
+}
+
+struct Unplayable {
+    const char* name;
+    const char* file; // in the test's folder; empty for an empty sound name
+};
+
+void PrintTo(const Unplayable& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SpeechInsteadTest : public SdlSoundPlayerTest,
+                          public ::testing::WithParamInterface<Unplayable> {};
+
+TEST_P(SpeechInsteadTest, TheWordIsSpokenWhenItsRecordingCannotPlay)
+{
+    std::ofstream(m_dir / "not-a-wave.wav") << "RIFF but not really";
+    const std::string file = GetParam().file;
+    SdlSoundPlayer player;
+    player.play(file.empty() ? file : (m_dir / file).string(), "because");
+    const std::vector<Sounding> sounds = soundingAfter(m_output, 2.0);
+    // One word: a single stretch of speech as long as a spoken word.
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_GT(sounds[0].seconds(), 0.25);
+    EXPECT_LT(sounds[0].seconds(), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SpeechInsteadTest,
+                         ::testing::Values(Unplayable{"empty_name", ""},
+                                           Unplayable{"missing", "missing.wav"},
+                                           Unplayable{"not_a_wave", "not-a-wave.wav"},
+                                           Unplayable{"folder", "."}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SdlSoundPlayerTest, ARecordingThatPlaysIsNeverSpokenOver)
+{
+    SdlSoundPlayer player;
+    player.play((kSample / "friend.wav").string(), "necessary");
+    const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
+    const std::vector<Sounding> sounds = soundingAfter(m_output, 2.0);
+    ASSERT_TRUE(contains(played, middleOf(kSample / "friend.wav")));
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_LT(sounds[0].seconds(), 0.7); // friend.wav's own 0.64 s
+}
+
+TEST_F(SdlSoundPlayerTest, ANewReadStopsAWordBeingSpoken)
+{
+    SdlSoundPlayer player;
+    // Five seconds of speech queued, then at once a recording: it follows at once.
+    player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
+                    "antidisestablishmentarianism antidisestablishmentarianism");
+    player.play((kSample / "friend.wav").string(), "friend");
+    const std::vector<char> friendMiddle = middleOf(kSample / "friend.wav");
+    const std::vector<char> played = playedUntil(m_output, friendMiddle);
+    const auto middle =
+        std::search(played.begin(), played.end(), friendMiddle.begin(), friendMiddle.end());
+    ASSERT_NE(middle, played.end());
+    EXPECT_LT(middle - played.begin(), std::ptrdiff_t(bytesFor(1.0)));
+    // And speech after speech.
+    player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
+                    "antidisestablishmentarianism antidisestablishmentarianism");
+    player.play("", "cat");
+    const std::size_t before = played.size();
+    const std::vector<char> after = playedWhen(m_output, [before](const std::vector<char>& p) {
+        return p.size() >= before + bytesFor(3.0);
+    });
+    double spoken = 0;
+    for (const Sounding& s : soundingStretches(
+             std::vector<char>(after.begin() + std::ptrdiff_t(before), after.end()))) {
+        spoken += s.seconds();
+    }
+    EXPECT_GT(spoken, 0.1);
+    EXPECT_LT(spoken, 1.0) << "the long speech went on";
+}
+
+// Runs in a process of its own, as CTest runs every test here: the synthesiser starts
+// once a process.
+TEST_F(SdlSoundPlayerTest, WithoutVoiceDataNothingIsSpokenAndNoDeviceOpened)
+{
+    const fs::path noVoices = m_dir / "no-voice-data";
+    fs::create_directories(noVoices);
+    ::setenv("ESPEAK_DATA_PATH", noVoices.c_str(), 1);
+    {
+        SdlSoundPlayer player;
+        player.play("", "friend");
+        player.play((m_dir / "missing.wav").string(), "because");
+    }
+    ::unsetenv("ESPEAK_DATA_PATH");
+    EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
+}
+
+} // namespace
+} // namespace orthavel
+
+namespace orthavel::testing_support {
+void PrintTo(const HostileWord& row, std::ostream* out)
+{
+    *out << row.name;
+}
+} // namespace orthavel::testing_support
+
+namespace orthavel {
+namespace {
+
+class HostileWordTest : public ::testing::TestWithParam<HostileWord> {};
+
+TEST_P(HostileWordTest, GivesSpeechOrSilenceWithinTheBound)
+{
+    SpeechSynthesizer speech;
+    ASSERT_TRUE(speech.start());
+    std::size_t samples = 0;
+    std::size_t blocks = 0;
+    speech.speak(spokenText(GetParam().word), [&](const std::int16_t*, std::size_t count) {
+        samples += count;
+        ++blocks;
+    });
+    const std::size_t bound = std::size_t(speech.sampleRate()) * kMaxSpeechSeconds;
+    EXPECT_LE(samples, bound);
+    // Then the next word is spoken as ever.
+    std::size_t next = 0;
+    speech.speak("friend", [&](const std::int16_t*, std::size_t count) { next += count; });
+    EXPECT_GT(next, bound / 25);
+    EXPECT_LT(next, bound / 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, HostileWordTest, ::testing::ValuesIn(hostileWords()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Speech, LongTextIsCutAtTheBound)
+{
+    SpeechSynthesizer speech;
+    ASSERT_TRUE(speech.start());
+    std::size_t samples = 0;
+    speech.speak(repeated("antidisestablishmentarianism ", 600),
+                 [&](const std::int16_t*, std::size_t count) { samples += count; });
+    EXPECT_EQ(samples, std::size_t(speech.sampleRate()) * kMaxSpeechSeconds);
 }
 
 // The program's own heap functions for SDL, and the largest block they granted since the

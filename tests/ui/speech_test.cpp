@@ -1,0 +1,171 @@
+// The window with its real player: rows without a playable recording are spoken.
+// Each function runs in a process of its own (see CMakeLists.txt): the synthesiser
+// starts once a process, and one of them has no voice data.
+
+#include "disk_audio.h"
+#include "harness.h"
+#include "hostile_inputs.h"
+#include "hostile_words.h"
+#include "sound_player.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace orthavel;
+using namespace orthavel::testing_support;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A list in `dir` of the ten sample words, each with its recording copied beside it,
+// except where `sounds` gives another name for a row.
+QString writeList(const QTemporaryDir& dir, const std::map<int, QByteArray>& sounds,
+                  const std::vector<std::string>& words = {})
+{
+    const QStringList sample = {"because",  "friend",   "beautiful", "necessary", "island",
+                                "separate", "february", "library",   "different", "believe"};
+    QByteArray list;
+    for (int i = 0; i < kRowCount; ++i) {
+        const QString recording = sample[i] + ".wav";
+        QFile::copy(kSample + "/" + recording, dir.filePath(recording));
+        const QByteArray word =
+            words.empty() ? sample[i].toUtf8() : QByteArray::fromStdString(words[std::size_t(i)]);
+        const auto given = sounds.find(i);
+        const QByteArray sound = given != sounds.end() ? given->second : recording.toUtf8();
+        list += "\"" + word + "\",\"" + sound + "\"\r\n";
+    }
+    const QString path = dir.filePath("spoken.tst");
+    return writeBytes(path, list) ? path : QString();
+}
+
+struct Window {
+    Recorders recorders;
+    std::unique_ptr<Form1> form;
+    bool ready = false;
+
+    explicit Window(const QString& list)
+    {
+        WindowSeams seams = recorders.seams();
+        seams.sound = std::make_unique<SdlSoundPlayer>();
+        form = std::make_unique<Form1>(std::move(seams));
+        if (form->loadAtStart({list.toStdString()})) {
+            form->show();
+            ready = QTest::qWaitForWindowActive(form.get());
+        }
+    }
+};
+
+} // namespace
+
+class SpeechTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readsWithoutARecordingAreSpoken();
+    void withoutVoiceDataReadsStaySilent();
+    void hostileWords();
+
+private:
+    QTemporaryDir m_scratch;
+    QString m_output;
+};
+
+void SpeechTest::init()
+{
+    QVERIFY(m_scratch.isValid());
+    m_output = m_scratch.filePath("audio.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+}
+
+void SpeechTest::readsWithoutARecordingAreSpoken()
+{
+    const QString list = writeList(m_scratch, {{2, "missing.wav"}, {4, ""}});
+    Window w(list);
+    QVERIFY(w.ready);
+    const fs::path output = QFile::encodeName(m_output).toStdString();
+    const fs::path recording = QFile::encodeName(m_scratch.filePath("because.wav")).toStdString();
+
+    // Each Read once the one before has been heard out: three words, one after another.
+    QTest::mouseClick(w.form->Command1(0), Qt::LeftButton);
+    QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+    const std::vector<char> first = playedWhen(
+        output, [](const std::vector<char>& played) { return played.size() >= bytesFor(1.5); });
+    QVERIFY2(contains(first, middleOf(recording)), "Read 1 did not play its recording");
+    for (const int row : {2, 4}) {
+        const std::size_t before = bytesOf(output).size();
+        QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(row));
+        playedWhen(output, [before](const std::vector<char>& played) {
+            return played.size() >= before + bytesFor(1.8);
+        });
+    }
+    const std::vector<Sounding> sounds = soundingStretches(bytesOf(output));
+    QCOMPARE(sounds.size(), std::size_t{3});
+    // Read 1 is because.wav itself; Read 3 and Read 5 each a spoken word.
+    const std::vector<char> played = bytesOf(output);
+    const std::vector<char> recorded = bytesOf(recording);
+    QVERIFY(contains(std::vector<char>(played.begin() + std::ptrdiff_t(2 * sounds[0].begin),
+                                       played.begin() + std::ptrdiff_t(2 * sounds[0].end)),
+                     middleOf(recording)));
+    for (const std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+        QVERIFY2(sounds[k].seconds() > 0.25 && sounds[k].seconds() < 1.5,
+                 qPrintable(QStringLiteral("word %1 lasted %2 s").arg(k).arg(sounds[k].seconds())));
+    }
+}
+
+void SpeechTest::withoutVoiceDataReadsStaySilent()
+{
+    QVERIFY(QDir().mkpath(m_scratch.filePath("no-voice-data")));
+    qputenv("ESPEAK_DATA_PATH", QFile::encodeName(m_scratch.filePath("no-voice-data")));
+    const QString list = writeList(m_scratch, {{2, "missing.wav"}, {4, ""}});
+    Window w(list);
+    QVERIFY(w.ready);
+    for (const int row : {2, 4}) {
+        QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(row));
+    }
+    // Nothing was reported, and no audio device was even opened.
+    QVERIFY(w.recorders.messages.texts.empty());
+    QVERIFY(!QFile::exists(m_output));
+    // The recordings still play.
+    QTest::mouseClick(w.form->Command1(0), Qt::LeftButton);
+    const fs::path recording = QFile::encodeName(m_scratch.filePath("because.wav")).toStdString();
+    QVERIFY(contains(playedUntil(QFile::encodeName(m_output).toStdString(), middleOf(recording)),
+                     middleOf(recording)));
+}
+
+void SpeechTest::hostileWords()
+{
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    std::vector<std::string> words;
+    for (const HostileWord& hostile : testing_support::hostileWords()) {
+        words.push_back(hostile.word);
+    }
+    QCOMPARE(words.size(), std::size_t{kRowCount});
+    std::map<int, QByteArray> noSounds;
+    for (int i = 0; i < kRowCount; ++i) {
+        noSounds[i] = "";
+    }
+    const QString list = writeList(m_scratch, noSounds, words);
+    Window w(list);
+    QVERIFY(w.ready);
+    for (int row = 0; row < kRowCount; ++row) {
+        const char* name = testing_support::hostileWords()[std::size_t(row)].name;
+        // A click that crashed or hung would end the test here.
+        QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
+        QVERIFY2(focusName() == QStringLiteral("Text1_%1").arg(row), name);
+        // The window still answers: typing marks the row.
+        QTest::keyClicks(w.form->Text1(row), "x");
+        QVERIFY2(w.form->board().row(row).markerText == "K", name);
+    }
+}
+
+QTEST_MAIN(SpeechTest)
+#include "speech_test.moc"
