@@ -17,7 +17,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$packages" >"$E2E_TMP/cpack
     fail "cpack failed: $(tail -20 "$E2E_TMP/cpack.log")"
 deb=$(ls "$packages"/orthavel_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libsdl2 libcups2; do
+for needed in fonts-liberation2 libqt6widgets6 libsdl2 libcups2 libespeak-ng1 espeak-ng-data; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
