@@ -1,10 +1,15 @@
 // How long a Read click and a keystroke hold Orthavel's event loop, in the real window
 // with the real SDL player (run it with SDL_AUDIODRIVER=dummy).
 //
-//   response_bench WORK_DIR
+//   response_bench WORK_DIR            a list of recordings
+//   response_bench WORK_DIR speech     a list of the sample's words, none with a sound
 //
-// Writes a 5-second stereo 44.1 kHz WAVE file and a list naming it into WORK_DIR, then
-// prints "first_click_ms later_click_median_ms keystroke_median_ms".
+// Recordings: writes a 5-second stereo 44.1 kHz WAVE file and a list naming it into
+// WORK_DIR, then prints "first_click_ms later_click_median_ms keystroke_median_ms".
+// Speech: writes the list and prints "first_click_ms later_click_median_ms
+// first_samples_ms later_samples_median_ms", the last two from the click to the first
+// samples in the audio queue. Each run is a fresh process, so the first click loads SDL
+// (and the synthesiser) as a pupil's first click does.
 #include "hostile_inputs.h"
 #include "main_window.h"
 #include "marker_field.h"
@@ -19,6 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,16 +70,73 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The sample's words, each to be spoken: every sound name is empty.
+int speechBench(const QString& work)
+{
+    const char* const words[] = {"because",  "friend",   "beautiful", "necessary", "island",
+                                 "separate", "February", "library",   "different", "believe"};
+    QFile list(work + "/spoken.tst");
+    if (!list.open(QIODevice::WriteOnly)) {
+        return 2;
+    }
+    for (const char* word : words) {
+        list.write("\"" + QByteArray(word) + "\",\"\"\r\n");
+    }
+    list.close();
+
+    QElapsedTimer clock;
+    double queuedAt = -1;
+    auto player = std::make_unique<orthavel::SdlSoundPlayer>([&clock, &queuedAt] {
+        if (queuedAt < 0) {
+            queuedAt = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        }
+    });
+    orthavel::Form1 form({std::move(player), std::make_unique<SilentMessages>(),
+                          std::make_unique<NoDialog>(), std::make_unique<NoPrinter>()});
+    if (!form.loadAtStart({QFile::encodeName(list.fileName()).toStdString()})) {
+        return 1;
+    }
+    form.show();
+    QCoreApplication::processEvents();
+
+    // How long the click held the loop, and when its first samples were queued.
+    auto click = [&](int row) {
+        queuedAt = -1;
+        clock.start();
+        form.Command1(row)->click();
+        const double held = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        return std::pair{held, queuedAt};
+    };
+    const auto [first, firstSamples] = click(0);
+    std::vector<double> later;
+    std::vector<double> laterSamples;
+    for (int k = 1; k <= 50; ++k) {
+        const auto [held, samples] = click(k % orthavel::kRowCount);
+        later.push_back(held);
+        laterSamples.push_back(samples);
+        QCoreApplication::processEvents();
+    }
+    if (firstSamples < 0 || *std::min_element(laterSamples.begin(), laterSamples.end()) < 0) {
+        std::fprintf(stderr, "response_bench: a spoken word never reached the audio queue\n");
+        return 1;
+    }
+    std::printf("%.3f %.3f %.3f %.3f\n", first, median(later), firstSamples, median(laterSamples));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: response_bench WORK_DIR\n");
+    if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "speech") == 0)) {
+        std::fprintf(stderr, "usage: response_bench WORK_DIR [speech]\n");
         return 2;
     }
     const QString work = QString::fromLocal8Bit(argv[1]);
+    if (argc == 3) {
+        return speechBench(work);
+    }
     QFile wav(work + "/five-seconds.wav");
     QFile list(work + "/bench.tst");
     if (!wav.open(QIODevice::WriteOnly) || wav.write(stereoWave(5)) < 0 ||
@@ -117,7 +182,7 @@ int main(int argc, char* argv[])
         keys.push_back(timeMs([&] { QApplication::sendEvent(answer, &press); }));
         QApplication::sendEvent(answer, &release);
         // The marker must already hold the verdict on what was just typed.
-        if (form.Text2(0)->text() != QStringLiteral("K")) {
+        if (form.board().row(0).markerText != "K") {
             std::fprintf(stderr, "response_bench: the marker did not follow the key\n");
             return 1;
         }

@@ -37,6 +37,15 @@ for _ in $(seq "$runs"); do
     QT_QPA_PLATFORM=offscreen "$build/bench/response_bench" "$E2E_TMP/work" \
         >>"$E2E_TMP/response" 2>/dev/null
 done
+: >"$E2E_TMP/speech"
+for _ in $(seq "$runs"); do
+    QT_QPA_PLATFORM=offscreen "$build/bench/response_bench" "$E2E_TMP/work" speech \
+        >>"$E2E_TMP/speech" 2>/dev/null
+done
+spoken_first_ms=$(cut -d' ' -f1 "$E2E_TMP/speech" | median)
+spoken_later_ms=$(cut -d' ' -f2 "$E2E_TMP/speech" | median)
+samples_first_ms=$(cut -d' ' -f3 "$E2E_TMP/speech" | median)
+samples_later_ms=$(cut -d' ' -f4 "$E2E_TMP/speech" | median)
 first_ms=$(cut -d' ' -f1 "$E2E_TMP/response" | median)
 later_ms=$(cut -d' ' -f2 "$E2E_TMP/response" | median)
 key_ms=$(cut -d' ' -f3 "$E2E_TMP/response" | median)
@@ -55,6 +64,10 @@ table=$(
 | first Read click (opens audio) | $first_ms ms | | | <= 50 ms | $(verdict "$first_ms" 50) |
 | later Read click | $later_ms ms | | | <= 5 ms | $(verdict "$later_ms" 5) |
 | keystroke to marker updated | $key_ms ms | | | <= 1 ms | $(verdict "$key_ms" 1) |
+| first spoken Read click (loads the synthesiser) | $spoken_first_ms ms | | | <= 50 ms | $(verdict "$spoken_first_ms" 50) |
+| later spoken Read click | $spoken_later_ms ms | | | <= 5 ms | $(verdict "$spoken_later_ms" 5) |
+| first click to its first speech samples queued | $samples_first_ms ms | | | <= 100 ms | $(verdict "$samples_first_ms" 100) |
+| later click to its first speech samples queued | $samples_later_ms ms | | | <= 100 ms | $(verdict "$samples_later_ms" 100) |
 
 Reference: the bare window with one line edit showing a word (\`bench/text_window\`) takes
 $text_ms ms to map ($(ratio "$text_ms" "$bare_ms") x the bare window) and $((text_kb / 1024)) MB
@@ -76,7 +89,10 @@ Xvfb (no window manager), for \`orthavel\` in \`data/sample\` and for \`bench/ba
 a plain QWidget of the same size; runs interleaved. Memory is the peak resident size
 300 ms after the map. Clicks and keystrokes are timed inside the real window
 (\`bench/response_bench\`, offscreen platform, SDL's dummy driver, a 5-second stereo
-44.1 kHz WAVE file): the time \`click()\` and the key press hold the event loop.
+44.1 kHz WAVE file): the time \`click()\` and the key press hold the event loop. Spoken
+clicks are timed the same way on the sample's words with every sound name empty, each
+run a fresh process, so that the first click loads SDL, eSpeak NG and its English voice;
+"samples queued" is the time from the click to the first block of speech in SDL's queue.
 
 $table
 DOC

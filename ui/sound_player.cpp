@@ -79,6 +79,7 @@ bool SdlSoundPlayer::playRecording(const std::string& path)
     }
     const SdlApi* sdl = lazyApi<SdlApi>();
     sdl->QueueAudio(m_device, wave.samples.get(), wave.length);
+    queued();
     sdl->PauseAudioDevice(m_device, 0);
     return true;
 }
@@ -104,6 +105,7 @@ void SdlSoundPlayer::speak(const std::string& word)
     m_speech.speak(text, [&](const std::int16_t* samples, std::size_t count) {
         sdl->QueueAudio(m_device, samples, static_cast<Uint32>(count * sizeof(std::int16_t)));
         if (!playing) {
+            queued();
             sdl->PauseAudioDevice(m_device, 0);
             playing = true;
         }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "speech_synthesizer.h"
 
@@ -29,7 +31,12 @@ inline constexpr std::size_t kMaxSoundBytes = 16 * 1024 * 1024;
 // that needs them, not with the program.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
-    SdlSoundPlayer() = default;
+    // `samplesQueued`, when given, is called as the first samples of each sound go into
+    // the audio queue: the point `make bench` times a click to.
+    explicit SdlSoundPlayer(std::function<void()> samplesQueued = {})
+        : m_samplesQueued(std::move(samplesQueued))
+    {
+    }
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -43,7 +50,15 @@ private:
     // An open device for sounds of this format; the one already open if it matches.
     bool openDevice(SDL_AudioSpec& spec);
 
+    void queued() const
+    {
+        if (m_samplesQueued) {
+            m_samplesQueued();
+        }
+    }
+
     SpeechSynthesizer m_speech;
+    std::function<void()> m_samplesQueued;
 
     enum class State { NotStarted, Started, Unavailable };
     State m_state = State::NotStarted;
