@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A list with no recordings at all is a whole test: every Read speaks its word through
+# the synthesiser (SDL's disk driver records what was played), and the pupil who types
+# what was heard scores 100%.
+#
+#   spoken_list.sh ORTHAVEL SPEECH_IN_RAW ARTIFACT_DIR
+source "$(dirname "$0")/lib.sh"
+orthavel=$1 speech_in_raw=$2 artifacts=$3
+mkdir -p "$artifacts"
+start_display
+
+words=(because friend beautiful necessary island separate February library different believe)
+dir="$E2E_TMP/spoken"
+mkdir -p "$dir"
+for word in "${words[@]}"; do printf '"%s",""\r\n' "$word"; done >"$dir/spoken.tst"
+
+audio="$E2E_TMP/audio.raw"
+launch_window "$dir" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$orthavel" spoken.tst
+loaded() { grep -q "$1" "/proc/$pid/maps"; }
+loaded libespeak-ng && fail "the synthesiser was loaded before the first Read"
+
+words_heard() { "$speech_in_raw" "$audio" 2>/dev/null | wc -l; }
+heard_at_least() { [ "$(words_heard)" -ge "$1" ]; }
+for row in "${!words[@]}"; do
+    # Each Read once the word before has been heard out.
+    xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * row)) click 1
+    wait_for 20 heard_at_least $((row + 1)) ||
+        fail "Read $((row + 1)) spoke nothing ($(words_heard) words heard)"
+    xdotool type --delay 20 "${words[row]}"
+done
+loaded libespeak-ng || fail "the synthesiser is not loaded after a spoken Read"
+[ "$(words_heard)" -eq 10 ] || fail "$(words_heard) words were heard, not 10"
+# Each one a single word's length.
+while read -r start seconds; do
+    awk -v s="$seconds" 'BEGIN { exit !(s > 0.25 && s < 1.5) }' ||
+        fail "the word at ${start} s lasted $seconds s"
+done < <("$speech_in_raw" "$audio")
+
+# "I'm Done!": every answer is right, so no row shows a cyan correction.
+xdotool mousemove --window "$window" 72 $((menu + 372)) click 1
+row_y() { echo $((menu + 24 + 32 * $1 + 13)); }
+shot="$artifacts/spoken_list.png"
+faces() { import -window "$window" "$shot" &&
+    [ "$(count_colour "$shot" 248 $((menu + 24 + 32 * 9)) 30 30 "#0000FF")" -gt 40 ]; }
+wait_for 10 faces || fail "no faces appeared at the finish"
+for row in "${!words[@]}"; do
+    [ "$(pixel "$shot" 430 "$(row_y "$row")")" != "#00FFFF" ] ||
+        fail "row $((row + 1)) was marked wrong"
+done
+echo "PASS: ten spoken words, all answered; screenshot in $shot"
