@@ -85,14 +85,19 @@ LocaleSettings desktopLocale()
             std::getenv("LANG")};
 }
 
-// The synthesiser as started once for the whole run: its sample rate, or 0 when it
-// could not start.
-int startedSampleRate()
+// The synthesiser as started once for the whole run: its sample rate (0 when it could
+// not start) and its voice.
+struct Engine {
+    int sampleRate = 0;
+    std::string voice;
+};
+
+const Engine& engine()
 {
-    static const int rate = [] {
+    static const Engine started = []() -> Engine {
         const EspeakApi* api = lazyApi<EspeakApi>();
         if (api == nullptr) {
-            return 0;
+            return {};
         }
         // The voice data where eSpeak NG looks for it: ESPEAK_DATA_PATH, then its own folder.
         api->InitializePath(nullptr);
@@ -101,7 +106,7 @@ int startedSampleRate()
         api->ClearErrorContext(&context);
         if (status != ENS_OK) {
             // Nothing to undo; eSpeak NG's Terminate would wait for a thread never started.
-            return 0;
+            return {};
         }
         const std::string voice =
             chooseVoice(speechLanguages(desktopLocale()), installedVoices(*api));
@@ -111,27 +116,32 @@ int startedSampleRate()
                            !voice.empty() && api->SetVoiceByName(voice.c_str()) == ENS_OK &&
                            api->SetParameter(espeakRATE, kWordsPerMinute, 0) == ENS_OK;
         if (!ready) {
-            return 0;
+            return {};
         }
         // eSpeak NG keeps these two for the text it reads next but answers EINVAL.
         api->SetParameter(espeakCAPITALS, 0, 0);
         api->SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
         api->SetSynthCallback(&onSamples);
-        return std::max(api->GetSampleRate(), 0);
+        return {std::max(api->GetSampleRate(), 0), voice};
     }();
-    return rate;
+    return started;
 }
 
 } // namespace
 
 bool SpeechSynthesizer::start()
 {
-    return startedSampleRate() > 0;
+    return engine().sampleRate > 0;
 }
 
 int SpeechSynthesizer::sampleRate() const
 {
-    return startedSampleRate();
+    return engine().sampleRate;
+}
+
+std::string SpeechSynthesizer::voice() const
+{
+    return engine().voice;
 }
 
 void SpeechSynthesizer::speak(const std::string& text, const Sink& sink)

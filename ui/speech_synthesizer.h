@@ -27,6 +27,9 @@ public:
     // order. Valid once start() succeeded.
     int sampleRate() const;
 
+    // The eSpeak NG identifier of the voice chosen ("gmw/en"), once start() succeeded.
+    std::string voice() const;
+
     // Blocks of samples as they are made, in order, at most kMaxSpeechSeconds of them.
     using Sink = std::function<void(const std::int16_t* samples, std::size_t count)>;
 

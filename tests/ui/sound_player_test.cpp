@@ -177,20 +177,25 @@ TEST_F(SdlSoundPlayerTest, ANewReadStopsAWordBeingSpoken)
     EXPECT_LT(spoken, 1.0) << "the long speech went on";
 }
 
-// Runs in a process of its own, as CTest runs every test here: the synthesiser starts
-// once a process.
+// The synthesiser starts once a process: this one runs in a child of its own.
 TEST_F(SdlSoundPlayerTest, WithoutVoiceDataNothingIsSpokenAndNoDeviceOpened)
 {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     const fs::path noVoices = m_dir / "no-voice-data";
     fs::create_directories(noVoices);
-    ::setenv("ESPEAK_DATA_PATH", noVoices.c_str(), 1);
-    {
-        SdlSoundPlayer player;
-        player.play("", "friend");
-        player.play((m_dir / "missing.wav").string(), "because");
-    }
-    ::unsetenv("ESPEAK_DATA_PATH");
-    EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
+    EXPECT_EXIT(
+        {
+            ::setenv("ESPEAK_DATA_PATH", noVoices.c_str(), 1);
+            {
+                SdlSoundPlayer player;
+                player.play("", "friend");
+                player.play((m_dir / "missing.wav").string(), "because");
+            }
+            // The disk driver makes its file when a device is opened.
+            std::exit(fs::exists(m_output) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "an audio device was opened";
 }
 
 } // namespace
@@ -229,6 +234,50 @@ TEST_P(HostileWordTest, GivesSpeechOrSilenceWithinTheBound)
 
 INSTANTIATE_TEST_SUITE_P(Words, HostileWordTest, ::testing::ValuesIn(hostileWords()),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct DesktopLanguage {
+    const char* name;
+    const char* variable;
+    const char* value;
+    const char* voice;
+};
+
+void PrintTo(const DesktopLanguage& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class VoiceTest : public ::testing::TestWithParam<DesktopLanguage> {};
+
+// The synthesiser starts once a process, so each row starts it in a child of its own.
+TEST_P(VoiceTest, IsTheDesktopsLanguageWhereThereIsOne)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const DesktopLanguage row = GetParam();
+    EXPECT_EXIT(
+        {
+            for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+                ::unsetenv(variable);
+            }
+            ::setenv(row.variable, row.value, 1);
+            SpeechSynthesizer speech;
+            const bool started = speech.start();
+            std::fprintf(stderr, "voice %s\n", speech.voice().c_str());
+            std::exit(started && speech.voice() == row.voice ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "expected " << row.voice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, VoiceTest,
+    ::testing::Values(DesktopLanguage{"brazilian", "LANG", "pt_BR.UTF-8", "roa/pt-BR"},
+                      DesktopLanguage{"french_canada", "LC_ALL", "fr_CA.UTF-8", "roa/fr"},
+                      DesktopLanguage{"german_first_of_a_list", "LANGUAGE", "de:fr", "gmw/de"},
+                      DesktopLanguage{"american", "LC_MESSAGES", "en_US.UTF-8", "gmw/en-US"},
+                      DesktopLanguage{"no_voice_for_it", "LANG", "xx_YY.UTF-8", "gmw/en"},
+                      DesktopLanguage{"c_locale", "LANG", "C.UTF-8", "gmw/en"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Speech, LongTextIsCutAtTheBound)
 {
