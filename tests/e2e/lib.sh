@@ -76,7 +76,7 @@ start_display() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start"
+        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # The id of the visible window whose title matches $1, waiting up to 20 seconds.

@@ -191,8 +191,11 @@ TEST_F(SdlSoundPlayerTest, WithoutVoiceDataNothingIsSpokenAndNoDeviceOpened)
                 player.play("", "friend");
                 player.play((m_dir / "missing.wav").string(), "because");
             }
-            // The disk driver makes its file when a device is opened.
-            std::exit(fs::exists(m_output) ? 1 : 0);
+            // The disk driver makes its file when a device is opened. The child ends
+            // here, without the fixture's TearDown, so it clears its own folder.
+            const bool opened = fs::exists(m_output);
+            fs::remove_all(m_dir);
+            std::exit(opened ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "")
         << "an audio device was opened";
