@@ -32,6 +32,11 @@ LetterMarks markInPlace(const std::vector<std::string>& answer,
                                : answer[k] == correct[k] ? LetterMark::Right
                                                          : LetterMark::Wrong);
     }
+    for (std::size_t k = 0; k < correct.size(); ++k) {
+        marks.correct.push_back(k >= answer.size()        ? LetterMark::Missing
+                                : answer[k] == correct[k] ? LetterMark::Right
+                                                          : LetterMark::Wrong);
+    }
     for (std::size_t k = answer.size(); k < correct.size(); ++k) {
         marks.missing.push_back(answer.size());
     }
@@ -100,6 +105,7 @@ LetterMarks markLetters(std::string_view answerText, std::string_view correctTex
     // and last a missing one.
     LetterMarks marks;
     marks.answer.assign(n, LetterMark::Right);
+    marks.correct.assign(m, LetterMark::Right);
     std::size_t i = n;
     std::size_t j = m;
     while (i > 0 || j > 0) {
@@ -109,20 +115,90 @@ LetterMarks markLetters(std::string_view answerText, std::string_view correctTex
         } else if (i > 1 && j > 1 && a[i - 1] == c[j - 2] && a[i - 2] == c[j - 1] &&
                    d[i][j] == d[i - 2][j - 2] + 1) {
             marks.answer[i - 1] = marks.answer[i - 2] = LetterMark::Swapped;
+            marks.correct[j - 1] = marks.correct[j - 2] = LetterMark::Swapped;
             i -= 2;
             j -= 2;
         } else if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + 1) {
             marks.answer[--i] = LetterMark::Wrong;
-            --j;
+            marks.correct[--j] = LetterMark::Wrong;
         } else if (i > 0 && d[i][j] == d[i - 1][j] + 1) {
             marks.answer[--i] = LetterMark::Extra;
         } else {
             marks.missing.push_back(i);
-            --j;
+            marks.correct[--j] = LetterMark::Missing;
         }
     }
     std::reverse(marks.missing.begin(), marks.missing.end());
     return marks;
+}
+
+namespace {
+
+// "f r e i n d": each letter on its own, a space named.
+std::string spelledOut(const std::vector<std::string>& letters)
+{
+    if (letters.empty()) {
+        return "nothing";
+    }
+    std::string out;
+    for (const std::string& letter : letters) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += letter == " " ? "space" : letter == "\t" ? "tab" : letter;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string describeMarks(std::string_view answer, std::string_view correct,
+                          const LetterMarks& marks)
+{
+    std::string out =
+        "wrong: " + spelledOut(lettersOf(answer)) + "; correct: " + spelledOut(lettersOf(correct));
+    const std::size_t letters = marks.answer.size();
+    // The answer's faults in order, each missing letter at its place.
+    std::size_t nextMissing = 0;
+    auto sayMissingBefore = [&](std::size_t position) {
+        std::size_t count = 0;
+        while (nextMissing < marks.missing.size() && marks.missing[nextMissing] == position) {
+            ++count;
+            ++nextMissing;
+        }
+        if (count == 0) {
+            return;
+        }
+        out += "; ";
+        out += count == 1 ? "a letter" : std::to_string(count) + " letters";
+        out += " missing";
+        if (letters == 0) {
+            return;
+        }
+        out += position < letters ? " before letter " + std::to_string(position + 1)
+                                  : " after letter " + std::to_string(letters);
+    };
+    for (std::size_t k = 0; k < letters; ++k) {
+        sayMissingBefore(k);
+        switch (marks.answer[k]) {
+        case LetterMark::Right:
+        case LetterMark::Missing:
+            break;
+        case LetterMark::Wrong:
+            out += "; letter " + std::to_string(k + 1) + " wrong";
+            break;
+        case LetterMark::Extra:
+            out += "; letter " + std::to_string(k + 1) + " extra";
+            break;
+        case LetterMark::Swapped:
+            out +=
+                "; letters " + std::to_string(k + 1) + " and " + std::to_string(k + 2) + " swapped";
+            ++k;
+            break;
+        }
+    }
+    sayMissingBefore(letters);
+    return out;
 }
 
 } // namespace orthavel

@@ -13,10 +13,11 @@
 namespace orthavel {
 
 enum class LetterMark {
-    Right,   // stands where the correct spelling has it
+    Right,   // stands where the other text has it
     Wrong,   // stands for another letter
-    Extra,   // is not in the correct spelling at all
+    Extra,   // answer only: is not in the correct spelling at all
     Swapped, // changed places with its neighbour
+    Missing, // correct spelling only: left out of the answer
 };
 
 struct LetterMarks {
@@ -25,6 +26,8 @@ struct LetterMarks {
     // For each letter missing from the answer, the position in the answer before which
     // it belongs (0 to the answer's length); a place may repeat.
     std::vector<std::size_t> missing;
+    // One mark for each letter of the correct spelling: what the answer made of it.
+    std::vector<LetterMark> correct;
 
     friend bool operator==(const LetterMarks&, const LetterMarks&) = default;
 };
@@ -38,5 +41,11 @@ std::vector<std::string> lettersOf(std::string_view utf8);
 LetterMarks markLetters(std::string_view answer, std::string_view correct);
 
 inline constexpr std::size_t kMaxAlignedLetters = 256;
+
+// The marks in words, for a screen reader: "wrong: f r e i n d; correct: f r i e n d;
+// letters 3 and 4 swapped". Letters are spelt one by one, a space as "space", and
+// counted from 1 in the answer.
+std::string describeMarks(std::string_view answer, std::string_view correct,
+                          const LetterMarks& marks);
 
 } // namespace orthavel

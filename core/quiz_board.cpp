@@ -58,6 +58,7 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
         BoardRow& r = rowAt(i);
         const WordEntry& entry = entries[static_cast<std::size_t>(i)];
         setShown(r.markerShown, false, BoardChange::Item::MarkerShown, i);
+        markRow(i);
         setShown(r.correctSpellingShown, false, BoardChange::Item::CorrectSpellingShown, i);
         setText(m_words[static_cast<std::size_t>(i)], entry.word, BoardChange::Item::Word, i);
         setText(m_sounds[static_cast<std::size_t>(i)], entry.sound, BoardChange::Item::Sound, i);
@@ -99,6 +100,25 @@ void QuizBoard::CheckRow(int row)
     const std::string_view marker =
         sameText(r.answer, r.correctSpelling) ? kMarkerRight : kMarkerWrong;
     setText(rowAt(row).markerText, marker, BoardChange::Item::MarkerText, row);
+    markRow(row);
+}
+
+void QuizBoard::markRow(int row)
+{
+    BoardRow& r = rowAt(row);
+    std::optional<LetterMarks> marks;
+    // An answer left out (or rubbed out after the finish) has no letters to mark: its
+    // correction says it all.
+    const bool answered = !r.answer.empty() && r.answer != kUnanswered;
+    if (r.markerShown && answered && !sameText(r.answer, r.correctSpelling)) {
+        marks = markLetters(r.answer, r.correctSpelling);
+    }
+    if (marks != r.letterMarks) {
+        r.letterMarks = std::move(marks);
+        if (m_observer) {
+            m_observer({BoardChange::Item::LetterMarks, row});
+        }
+    }
 }
 
 void QuizBoard::FinishQuiz()
@@ -115,6 +135,7 @@ void QuizBoard::FinishQuiz()
             setShown(r.correctSpellingShown, true, BoardChange::Item::CorrectSpellingShown, i);
         }
         setShown(r.markerShown, true, BoardChange::Item::MarkerShown, i);
+        markRow(i);
     }
     setShown(m_score.shown, true, BoardChange::Item::ScoreShown, -1);
     const float score = static_cast<float>(rightCount * 100) / 10.0f;

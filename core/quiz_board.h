@@ -5,6 +5,7 @@
 // this state and feeds the pupil's actions in; the board tells an observer each change
 // it makes, in order, so the window can mirror it without reading its controls back.
 
+#include "letter_marks.h"
 #include "word_list.h"
 
 #include <array>
@@ -35,6 +36,9 @@ struct BoardRow {
     bool markerShown = false;
     std::string correctSpelling;
     bool correctSpellingShown = false;
+    // Where a wrong answer went wrong, once its marker is shown (after the finish);
+    // empty for a right answer, an empty or "?" answer, and before the finish.
+    std::optional<LetterMarks> letterMarks;
 };
 
 struct ScoreLine {
@@ -54,6 +58,7 @@ struct BoardChange {
         MarkerShown,
         CorrectSpelling,
         CorrectSpellingShown,
+        LetterMarks,
         ScoreText,
         ScoreShown,
     };
@@ -84,7 +89,8 @@ public:
 
     // Sets row i's marker to "J" when its answer equals its correct spelling exactly (both
     // taken in Unicode form C, so a composed and a decomposed accent are one letter), else
-    // "K". Never shows or hides the marker.
+    // "K". Never shows or hides the marker. Once the marker is shown, a wrong answer's
+    // letter marks follow it.
     void CheckRow(int row);
 
     // The "I'm Done!" step: "?" for empty answers, every marker and each wrong row's
@@ -111,6 +117,8 @@ private:
     BoardRow& rowAt(int i) { return m_rows.at(static_cast<std::size_t>(i)); }
     void setText(std::string& target, std::string_view value, BoardChange::Item item, int row);
     void setShown(bool& target, bool value, BoardChange::Item item, int row);
+    // The row's letter marks as its answer and marker now stand.
+    void markRow(int row);
 
     std::array<std::string, kRowCount> m_words;
     std::array<std::string, kRowCount> m_sounds;

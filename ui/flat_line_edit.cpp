@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +33,174 @@ void FlatLineEdit::focusInEvent(QFocusEvent* event)
     m_writtenByProgram = false;
 }
 
+void FlatLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_marked) {
+        // Marks are drawn from the first letter: show the text from there too.
+        setCursorPosition(0);
+        update();
+    }
+}
+
+void FlatLineEdit::setLetterMarks(const std::string& utf8, const std::vector<LetterMark>& marks,
+                                  const std::vector<std::size_t>& missing)
+{
+    MarkedText marked;
+    int end = 0;
+    for (const std::string& letter : lettersOf(utf8)) {
+        const QString unit = QString::fromStdString(letter);
+        marked.text += unit;
+        end += static_cast<int>(unit.size());
+        marked.letterEnds.push_back(end);
+    }
+    marked.marks = marks;
+    marked.missing = missing;
+    // Marks that do not fit their text are not drawn at all rather than drawn astray.
+    if (marked.marks.size() != marked.letterEnds.size()) {
+        clearLetterMarks();
+        return;
+    }
+    m_marked = std::move(marked);
+    update();
+}
+
+void FlatLineEdit::clearLetterMarks()
+{
+    m_marked.reset();
+    update();
+}
+
+bool FlatLineEdit::showsLetterMarks() const
+{
+    return m_marked && !hasFocus() && text() == m_marked->text;
+}
+
 void FlatLineEdit::paintEvent(QPaintEvent* event)
 {
-    QLineEdit::paintEvent(event);
+    if (showsLetterMarks()) {
+        QPainter painter(this);
+        paintMarkedText(painter);
+    } else {
+        QLineEdit::paintEvent(event);
+    }
     QPainter painter(this);
     drawPlainFrame(painter, rect(), palette().color(QPalette::WindowText));
+}
+
+// The field as QLineEdit draws it without focus (its panel, and the text from its first
+// letter, placed as QLineEdit places it), with the marked letters in the mark colour: a
+// wrong letter underlined, an extra one struck through (an extra space drawn as an open
+// box, so that it can be seen), a swapped pair joined by a curve beneath, and a caret
+// below each place where a letter is missing. Every mark has a shape as well as a
+// colour, so it reads in black and white and on paper.
+void FlatLineEdit::paintMarkedText(QPainter& painter)
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    painter.setClipRect(contents);
+    const QFontMetrics metrics = fontMetrics();
+    // QLineEdit's own margins inside the contents: two pixels across, centred down.
+    const QPointF origin(contents.x() + 2,
+                         contents.y() + (contents.height() - metrics.height() + 1) / 2);
+
+    const MarkedText& marked = *m_marked;
+    // A marked space is drawn as an open box (U+2423), so the pupil sees it is there.
+    QString shown = marked.text;
+    for (std::size_t k = 0; k < marked.marks.size(); ++k) {
+        const int start = k == 0 ? 0 : marked.letterEnds[k - 1];
+        if (marked.marks[k] != LetterMark::Right && marked.letterEnds[k] - start == 1 &&
+            shown.at(start).isSpace()) {
+            shown[start] = QChar(0x2423);
+        }
+    }
+    QTextLayout layout(shown, font());
+    QList<QTextLayout::FormatRange> formats;
+    for (std::size_t k = 0; k < marked.marks.size(); ++k) {
+        if (marked.marks[k] == LetterMark::Right) {
+            continue;
+        }
+        const int start = k == 0 ? 0 : marked.letterEnds[k - 1];
+        QTextCharFormat format;
+        format.setForeground(kMarkColour);
+        formats.append({start, marked.letterEnds[k] - start, format});
+    }
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(marked.text.size()));
+    layout.endLayout();
+    painter.setPen(palette().color(QPalette::Text));
+    layout.draw(&painter, origin);
+
+    const qreal baseline = origin.y() + line.ascent();
+    const qreal stroke = std::max<qreal>(2.0, std::round(metrics.height() / 12.0));
+    const qreal below = std::min<qreal>(line.descent() - stroke, 2.0 * stroke);
+    auto xAt = [&](int position) { return origin.x() + line.cursorToX(position); };
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(kMarkColour, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t k = 0; k < marked.marks.size(); ++k) {
+        const int start = k == 0 ? 0 : marked.letterEnds[k - 1];
+        const qreal left = xAt(start);
+        const qreal right = xAt(marked.letterEnds[k]);
+        switch (marked.marks[k]) {
+        case LetterMark::Right:
+            break;
+        case LetterMark::Wrong:
+        case LetterMark::Missing:
+            painter.fillRect(QRectF(left, baseline + below, right - left, stroke), kMarkColour);
+            break;
+        case LetterMark::Extra:
+            // An extra space shows as its box alone; an extra letter is struck through.
+            if (shown.at(start) != QChar(0x2423) || marked.text.at(start) == QChar(0x2423)) {
+                const qreal middle = baseline - metrics.xHeight() / 2.0;
+                painter.fillRect(QRectF(left - 1, middle - stroke / 2, right - left + 2, stroke),
+                                 kMarkColour);
+            }
+            break;
+        case LetterMark::Swapped:
+            if (k + 1 < marked.marks.size() && marked.marks[k + 1] == LetterMark::Swapped) {
+                const qreal end = xAt(marked.letterEnds[k + 1]);
+                QPainterPath join;
+                join.moveTo(left + 1, baseline + stroke / 2);
+                join.quadTo((left + end) / 2, baseline + below + 2 * stroke, end - 1,
+                            baseline + stroke / 2);
+                painter.drawPath(join);
+                ++k;
+            }
+            break;
+        }
+    }
+    // The carets, below the line and pointing up into the gap: one for each missing
+    // letter, side by side where several are missing.
+    const qreal half = std::max<qreal>(3.0, metrics.height() / 7.0);
+    const qreal foot = baseline + line.descent();
+    for (std::size_t m = 0; m < marked.missing.size();) {
+        const std::size_t place = marked.missing[m];
+        std::size_t count = 0;
+        while (m + count < marked.missing.size() && marked.missing[m + count] == place) {
+            ++count;
+        }
+        const int position =
+            place == 0 ? 0 : marked.letterEnds[std::min(place, marked.letterEnds.size()) - 1];
+        // Centred on the gap, but kept inside the field at either end.
+        const qreal pitch = 2 * half + 1;
+        const qreal width = static_cast<qreal>(count) * pitch;
+        const qreal first = std::clamp(xAt(position) - width / 2, contents.left() + 1.0,
+                                       std::max(contents.left() + 1.0, contents.right() - width));
+        for (std::size_t c = 0; c < count; ++c) {
+            const qreal x = first + (static_cast<qreal>(c) + 0.5) * pitch;
+            painter.drawPolyline(
+                QPolygonF({{x - half, foot}, {x, foot - 1.5 * half}, {x + half, foot}}));
+        }
+        m += count;
+    }
 }
 
 void drawPlainFrame(QPainter& painter, const QRect& rect, const QColor& colour)

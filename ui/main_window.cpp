@@ -440,6 +440,9 @@ void Form1::mirror(const BoardChange& change)
     case Item::CorrectSpellingShown:
         reveal(Text3(i), row.correctSpellingShown, row.correctSpelling);
         break;
+    case Item::LetterMarks:
+        showLetterMarks(i);
+        break;
     case Item::Word:
     case Item::Sound:
     case Item::ScoreText:
@@ -448,13 +451,32 @@ void Form1::mirror(const BoardChange& change)
     }
 }
 
+void Form1::showLetterMarks(int i)
+{
+    const BoardRow& row = m_board.row(i);
+    FlatLineEdit* answer = m_answers[index(i)];
+    FlatLineEdit* correction = m_corrections[index(i)];
+    if (!row.letterMarks) {
+        answer->clearLetterMarks();
+        correction->clearLetterMarks();
+        answer->setAccessibleDescription(QString());
+        return;
+    }
+    const LetterMarks& marks = *row.letterMarks;
+    answer->setLetterMarks(row.answer, marks.answer, marks.missing);
+    correction->setLetterMarks(row.correctSpelling, marks.correct, {});
+    // The same, in words, for a screen reader.
+    answer->setAccessibleDescription(
+        fromUtf8(describeMarks(row.answer, row.correctSpelling, marks)));
+}
+
 void Form1::mirrorAll()
 {
     using Item = BoardChange::Item;
     for (int i = 0; i < kRowCount; ++i) {
         for (const Item item :
              {Item::ReadCaption, Item::Answer, Item::MarkerText, Item::MarkerShown,
-              Item::CorrectSpelling, Item::CorrectSpellingShown}) {
+              Item::CorrectSpelling, Item::CorrectSpellingShown, Item::LetterMarks}) {
             mirror({item, i});
         }
     }

@@ -81,6 +81,8 @@ private:
 
     void mirror(const BoardChange& change);
     void mirrorAll();
+    // A finished wrong row's letter marks, in its answer and correction fields.
+    void showLetterMarks(int i);
 
     // The one load sequence: LoadList, then RefreshRows and the focus where the caller
     // wants it. A failure at start-up shows its message; from File > Open it ends silently,

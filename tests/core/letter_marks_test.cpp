@@ -10,15 +10,16 @@
 namespace orthavel {
 namespace {
 
-// One character a mark: R right, W wrong, X extra, S swapped.
-std::string spelled(const LetterMarks& marks)
+// One character a mark: R right, W wrong, X extra, S swapped, M missing.
+std::string spelled(const std::vector<LetterMark>& marks)
 {
     std::string out;
-    for (const LetterMark mark : marks.answer) {
-        out += mark == LetterMark::Right   ? 'R'
-               : mark == LetterMark::Wrong ? 'W'
-               : mark == LetterMark::Extra ? 'X'
-                                           : 'S';
+    for (const LetterMark mark : marks) {
+        out += mark == LetterMark::Right     ? 'R'
+               : mark == LetterMark::Wrong   ? 'W'
+               : mark == LetterMark::Extra   ? 'X'
+               : mark == LetterMark::Swapped ? 'S'
+                                             : 'M';
     }
     return out;
 }
@@ -30,6 +31,8 @@ struct MarkCase {
     std::string correct;
     std::string marks;                // one letter a character of the answer
     std::vector<std::size_t> missing; // where left-out letters belong
+    std::string correctMarks;         // one letter a character of the correct spelling
+    std::string description;          // what a screen reader says
 };
 
 class LetterMarksTable : public ::testing::TestWithParam<MarkCase> {};
@@ -38,32 +41,106 @@ TEST_P(LetterMarksTable, AlignTheAnswerWithTheWord)
 {
     const MarkCase& c = GetParam();
     const LetterMarks marks = markLetters(c.answer, c.correct);
-    EXPECT_EQ(spelled(marks), c.marks);
+    EXPECT_EQ(spelled(marks.answer), c.marks);
     EXPECT_EQ(marks.missing, c.missing);
+    EXPECT_EQ(spelled(marks.correct), c.correctMarks);
+    EXPECT_EQ(describeMarks(c.answer, c.correct, marks), c.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LetterMarksTable,
     ::testing::Values(
-        MarkCase{"right", "friend", "friend", "RRRRRR", {}},
-        MarkCase{"a_swap", "freind", "friend", "RRSSRR", {}},
-        MarkCase{"one_wrong", "seperate", "separate", "RRRWRRRR", {}},
-        MarkCase{"one_missing", "necesary", "necessary", "RRRRRRRR", {4}},
-        MarkCase{"a_swap_and_a_trailing_space", "beleive ", "believe", "RRRSSRRX", {}},
-        MarkCase{"case_only", "Necessary", "necessary", "WRRRRRRRR", {}},
+        MarkCase{"right",
+                 "friend",
+                 "friend",
+                 "RRRRRR",
+                 {},
+                 "RRRRRR",
+                 "wrong: f r i e n d; correct: f r i e n d"},
+        MarkCase{"a_swap",
+                 "freind",
+                 "friend",
+                 "RRSSRR",
+                 {},
+                 "RRSSRR",
+                 "wrong: f r e i n d; correct: f r i e n d; letters 3 and 4 swapped"},
+        MarkCase{"one_wrong",
+                 "seperate",
+                 "separate",
+                 "RRRWRRRR",
+                 {},
+                 "RRRWRRRR",
+                 "wrong: s e p e r a t e; correct: s e p a r a t e; letter 4 wrong"},
+        MarkCase{
+            "one_missing",
+            "necesary",
+            "necessary",
+            "RRRRRRRR",
+            {4},
+            "RRRRMRRRR",
+            "wrong: n e c e s a r y; correct: n e c e s s a r y; a letter missing before letter 5"},
+        MarkCase{"a_swap_and_a_trailing_space",
+                 "beleive ",
+                 "believe",
+                 "RRRSSRRX",
+                 {},
+                 "RRRSSRR",
+                 "wrong: b e l e i v e space; correct: b e l i e v e; letters 4 and 5 swapped; "
+                 "letter 8 extra"},
+        MarkCase{
+            "last_letter_missing",
+            "necessar",
+            "necessary",
+            "RRRRRRRR",
+            {8},
+            "RRRRRRRRM",
+            "wrong: n e c e s s a r; correct: n e c e s s a r y; a letter missing after letter 8"},
+        MarkCase{"case_only",
+                 "Necessary",
+                 "necessary",
+                 "WRRRRRRRR",
+                 {},
+                 "WRRRRRRRR",
+                 "wrong: N e c e s s a r y; correct: n e c e s s a r y; letter 1 wrong"},
         // Of two equal alignments the earlier letter is taken as the extra one.
-        MarkCase{"an_extra_letter", "becausse", "because", "RRRRRXRR", {}},
-        MarkCase{"empty", "", "island", "", {0, 0, 0, 0, 0, 0}},
-        MarkCase{"question_mark", "?", "isle", "W", {0, 0, 0}},
+        MarkCase{"an_extra_letter",
+                 "becausse",
+                 "because",
+                 "RRRRRXRR",
+                 {},
+                 "RRRRRRR",
+                 "wrong: b e c a u s s e; correct: b e c a u s e; letter 6 extra"},
+        MarkCase{"empty",
+                 "",
+                 "island",
+                 "",
+                 {0, 0, 0, 0, 0, 0},
+                 "MMMMMM",
+                 "wrong: nothing; correct: i s l a n d; 6 letters missing"},
+        MarkCase{"question_mark",
+                 "?",
+                 "isle",
+                 "W",
+                 {0, 0, 0},
+                 "MMMW",
+                 "wrong: ?; correct: i s l e; 3 letters missing before letter 1; letter 1 wrong"},
         // "é" as one character and as "e" with a combining accent: one letter, the same.
-        MarkCase{"accents_either_way", "caf\xC3\xA9", "cafe\xCC\x81", "RRRR", {}},
+        MarkCase{"accents_either_way",
+                 "caf\xC3\xA9",
+                 "cafe\xCC\x81",
+                 "RRRR",
+                 {},
+                 "RRRR",
+                 "wrong: c a f \xC3\xA9; correct: c a f \xC3\xA9"},
         // An emoji with a skin tone is one letter, wrong as a whole.
         MarkCase{"emoji_is_one_letter",
                  "a\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"
                  "b",
                  "axb",
                  "RWR",
-                 {}}),
+                 {},
+                 "RWR",
+                 "wrong: a \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD b; correct: a x b; letter 2 wrong"}),
     testing_support::CaseName());
 
 TEST(LetterMarks, LongWordsAreComparedPlaceByPlaceInBoundedTime)

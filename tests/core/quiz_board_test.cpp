@@ -355,6 +355,47 @@ TEST(QuizBoard, TypingAfterTheFinishChangesTheShownMarkerButNotTheScore)
     EXPECT_EQ(board.score().text, "Your Score is  90%");
 }
 
+TEST(QuizBoard, LetterMarksAppearAtTheFinishOnWrongRowsAndFollowTheAnswer)
+{
+    QuizBoard board = loadedBoard();
+    board.SetAnswer(2, "freind");
+    // Before the finish nothing is marked.
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_FALSE(board.row(i).letterMarks) << i;
+    }
+    board.SetAnswer(0, "necessary");
+    board.FinishQuiz();
+    EXPECT_FALSE(board.row(0).letterMarks);
+    ASSERT_TRUE(board.row(2).letterMarks);
+    EXPECT_EQ(*board.row(2).letterMarks, markLetters("freind", "friend"));
+    // Rows left empty became "?": nothing there to mark letter by letter.
+    EXPECT_EQ(board.row(5).answer, "?");
+    EXPECT_FALSE(board.row(5).letterMarks);
+
+    std::vector<BoardChange> changes;
+    board.setObserver([&](const BoardChange& change) { changes.push_back(change); });
+    // Typing after the finish: the marks follow at once, as the marker does.
+    board.SetAnswer(2, "frend");
+    EXPECT_EQ(*board.row(2).letterMarks, markLetters("frend", "friend"));
+    board.SetAnswer(2, "friend");
+    EXPECT_FALSE(board.row(2).letterMarks);
+    board.SetAnswer(2, "");
+    EXPECT_FALSE(board.row(2).letterMarks);
+    board.SetAnswer(2, "f");
+    EXPECT_TRUE(board.row(2).letterMarks);
+    board.SetAnswer(0, "necesary");
+    ASSERT_TRUE(board.row(0).letterMarks);
+    EXPECT_EQ(
+        std::count(changes.begin(), changes.end(), BoardChange{BoardChange::Item::LetterMarks, 2}),
+        3);
+    // A new list clears every mark.
+    ASSERT_FALSE(board.LoadList(fixture("ten.tst")));
+    board.RefreshRows();
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_FALSE(board.row(i).letterMarks) << i;
+    }
+}
+
 TEST(QuizBoard, FinishShowsTheScoreLineBeforeWritingIt)
 {
     QuizBoard board = loadedBoard();
@@ -406,6 +447,9 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
         case Item::CorrectSpellingShown:
             to.correctSpellingShown = from.correctSpellingShown;
             break;
+        case Item::LetterMarks:
+            to.letterMarks = from.letterMarks;
+            break;
         default:
             break;
         }
@@ -428,7 +472,9 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
         EXPECT_EQ(got.markerShown, expected.markerShown) << i;
         EXPECT_EQ(got.correctSpelling, expected.correctSpelling) << i;
         EXPECT_EQ(got.correctSpellingShown, expected.correctSpellingShown) << i;
+        EXPECT_EQ(got.letterMarks, expected.letterMarks) << i;
     }
+    EXPECT_TRUE(rows[4].letterMarks.has_value());
     EXPECT_EQ(score.text, "edited");
     EXPECT_TRUE(score.shown);
 }
