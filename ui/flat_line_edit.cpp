@@ -36,9 +36,9 @@ void FlatLineEdit::focusInEvent(QFocusEvent* event)
 void FlatLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // Marks come back as the cursor leaves (drawn from the first letter, however far the
+    // text was scrolled; the cursor stays where it was for when the pupil comes back).
     if (m_marked) {
-        // Marks are drawn from the first letter: show the text from there too.
-        setCursorPosition(0);
         update();
     }
 }

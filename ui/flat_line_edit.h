@@ -38,7 +38,6 @@ protected:
     // Coming into a field the program wrote, the cursor goes to the end as it always did
     // (a click still puts it where the pupil clicked).
     void focusInEvent(QFocusEvent* event) override;
-
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

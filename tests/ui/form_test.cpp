@@ -56,24 +56,6 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Fusion's colours as a dark desktop theme sets them.
-QPalette darkPalette()
-{
-    QPalette p;
-    const QColor window(53, 53, 53);
-    const QColor base(35, 35, 35);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, Qt::white);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, Qt::white);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, Qt::white);
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    return p;
-}
-
 // The darkest and the lightest pixel of a region of `image`.
 std::pair<QColor, QColor> extremes(const QImage& image, const QRect& region)
 {

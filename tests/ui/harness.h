@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -22,6 +23,24 @@ inline const QStringList kTenWords = {"necessary", "because", "friend",   "beaut
                                       "different", "island",  "separate", "tomorrow",  "weird"};
 
 // A window on a list, with recorders for every seam, shown and active. Declare it with
+// Fusion's colours as a dark desktop theme sets them.
+inline QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53);
+    const QColor base(35, 35, 35);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
 // HARNESS(h) or HARNESS(h, list, show), which fails the test at once when it is not ready.
 struct Harness : Recorders {
     std::unique_ptr<Form1> form;
