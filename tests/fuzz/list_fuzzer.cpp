@@ -9,6 +9,7 @@
 #include "text_encoding.h"
 #include "word_list.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -64,9 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // fast): one mark a letter, and every missing letter's place within the answer.
         const LetterMarks marks = markLetters(board.Words()[0], board.Words()[1]);
         check(marks.answer.size() == lettersOf(board.Words()[0]).size());
+        check(marks.correct.size() == lettersOf(board.Words()[1]).size());
         for (const std::size_t place : marks.missing) {
             check(place <= marks.answer.size());
         }
+        check(std::count(marks.correct.begin(), marks.correct.end(), LetterMark::Missing) ==
+              static_cast<std::ptrdiff_t>(marks.missing.size()));
+        check(!describeMarks(board.Words()[0], board.Words()[1], marks).empty());
+        // After the finish a wrong row carries the marks of its answer, a right row none.
+        board.SetAnswer(0, board.Words()[1]);
+        check(board.row(0).letterMarks.has_value() ==
+              (!board.Words()[1].empty() && board.Words()[1] != "?" &&
+               !sameText(board.Words()[1], board.Words()[0])));
         const std::string& score = board.score().text;
         check(score.rfind("Your Score is  ", 0) == 0 && score.back() == '%');
     }
