@@ -48,7 +48,7 @@ fuzz: setup
 bench: setup
 	cmake --preset bench
 	cmake --build --preset bench --parallel $(JOBS)
-	bash bench/run.sh $(CURDIR)/build/bench $(CURDIR)
+	bash tests/isolated.sh bash bench/run.sh $(CURDIR)/build/bench $(CURDIR)
 
 # A Debian package in build/<preset>/packages, its library dependencies read off the binary.
 package: build

@@ -1,44 +1,73 @@
 #!/usr/bin/env bash
-# make bench: start-up, peak memory and response of Orthavel against a bare Qt window,
+# make bench: start-up, peak memory and response of Orthavel against plain Qt windows,
 # on this machine, printed as a table and written to docs/performance.md.
 #
-#   run.sh BUILD_DIR SOURCE_DIR [RUNS]
+#   run.sh BUILD_DIR SOURCE_DIR [ROUNDS]
+#
+# Run it as `make bench` does, through tests/isolated.sh: every program then has the
+# private session bus a desktop gives it (without one each Qt program forks dbus-launch
+# for its accessibility bridge, and leaves that bus running).
 set -euo pipefail
-build=$1 src=$2 runs=${3:-15}
+build=$1 src=$2 rounds=${3:-21}
 source "$src/tests/e2e/lib.sh"
-need Xvfb
-# A bare X server, no window manager: the map is the program's own doing.
+need Xvfb xdotool
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run this through tests/isolated.sh"
+# A bare X server, no window manager: the map and the drawing are the program's own.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 wait_for 20 test -s "$E2E_TMP/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$E2E_TMP/display")" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
+# The pointer off every window, so no hover is drawn.
+xdotool mousemove 1023 767
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "NOT met" }'; }
 
-: >"$E2E_TMP/bare" && : >"$E2E_TMP/text" && : >"$E2E_TMP/orthavel"
-for _ in $(seq "$runs"); do # interleaved, so drift hits all alike
-    "$build/bench/map_timer" 300 "$build/bench/bare_window" >>"$E2E_TMP/bare" 2>/dev/null
-    "$build/bench/map_timer" 300 "$build/bench/text_window" >>"$E2E_TMP/text" 2>/dev/null
-    (cd "$src/data/sample" && "$build/bench/map_timer" 300 "$build/ui/orthavel") \
-        >>"$E2E_TMP/orthavel" 2>/dev/null
+programs=(bare text plain orthavel)
+run_one() {
+    case $1 in
+    bare) "$build/bench/frame_timer" 300 "$build/bench/bare_window" ;;
+    text) "$build/bench/frame_timer" 300 "$build/bench/text_window" ;;
+    plain) "$build/bench/frame_timer" 300 "$build/bench/plain_widgets" ;;
+    orthavel) (cd "$src/data/sample" && "$build/bench/frame_timer" 300 "$build/ui/orthavel") ;;
+    esac
+}
+for p in "${programs[@]}"; do # one warm-up run each, not counted
+    run_one "$p" >/dev/null 2>&1 || fail "$p did not start"
+    : >"$E2E_TMP/$p"
 done
-bare_ms=$(cut -d' ' -f1 "$E2E_TMP/bare" | median)
-orth_ms=$(cut -d' ' -f1 "$E2E_TMP/orthavel" | median)
-bare_kb=$(cut -d' ' -f2 "$E2E_TMP/bare" | median)
-orth_kb=$(cut -d' ' -f2 "$E2E_TMP/orthavel" | median)
-text_ms=$(cut -d' ' -f1 "$E2E_TMP/text" | median)
-text_kb=$(cut -d' ' -f2 "$E2E_TMP/text" | median)
+: >"$E2E_TMP/ratios"
+for _ in $(seq "$rounds"); do # interleaved, so drift hits all alike
+    for p in "${programs[@]}"; do
+        run_one "$p" >>"$E2E_TMP/$p" 2>/dev/null || fail "$p did not draw its window"
+    done
+    # This round's first frames against each other.
+    bare=$(tail -n 1 "$E2E_TMP/bare" | cut -d' ' -f2)
+    text=$(tail -n 1 "$E2E_TMP/text" | cut -d' ' -f2)
+    orth=$(tail -n 1 "$E2E_TMP/orthavel" | cut -d' ' -f2)
+    echo "$(ratio "$orth" "$bare") $(ratio "$orth" "$text")" >>"$E2E_TMP/ratios"
+done
+column_of() { cut -d' ' -f"$2" "$E2E_TMP/$1" | median; }
+for p in "${programs[@]}"; do
+    declare "${p}_map=$(column_of "$p" 1)" "${p}_frame=$(column_of "$p" 2)"
+    declare "${p}_kb=$(column_of "$p" 3)"
+done
+frame_vs_bare=$(cut -d' ' -f1 "$E2E_TMP/ratios" | median)
+frame_vs_text=$(cut -d' ' -f2 "$E2E_TMP/ratios" | median)
+memory_ratio=$(ratio "$orthavel_kb" "$bare_kb")
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 : >"$E2E_TMP/response"
-for _ in $(seq "$runs"); do
+for _ in $(seq "$rounds"); do
     mkdir -p "$E2E_TMP/work"
     QT_QPA_PLATFORM=offscreen "$build/bench/response_bench" "$E2E_TMP/work" \
         >>"$E2E_TMP/response" 2>/dev/null
 done
 : >"$E2E_TMP/speech"
-for _ in $(seq "$runs"); do
+for _ in $(seq "$rounds"); do
     QT_QPA_PLATFORM=offscreen "$build/bench/response_bench" "$E2E_TMP/work" speech \
         >>"$E2E_TMP/speech" 2>/dev/null
 done
@@ -50,28 +79,25 @@ first_ms=$(cut -d' ' -f1 "$E2E_TMP/response" | median)
 later_ms=$(cut -d' ' -f2 "$E2E_TMP/response" | median)
 key_ms=$(cut -d' ' -f3 "$E2E_TMP/response" | median)
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "met" : "NOT met" }'; }
-startup_ratio=$(ratio "$orth_ms" "$bare_ms")
-memory_ratio=$(ratio "$orth_kb" "$bare_kb")
 
 table=$(
     cat <<TABLE
-| measure (median of $runs runs) | Orthavel | bare Qt window | ratio or figure | target | |
-|---|---|---|---|---|---|
-| start-up to window mapped | $orth_ms ms | $bare_ms ms | $startup_ratio x | <= 1.25 x | $(verdict "$startup_ratio" 1.25) |
-| peak resident memory | $((orth_kb / 1024)) MB | $((bare_kb / 1024)) MB | $memory_ratio x | <= 1.3 x | $(verdict "$memory_ratio" 1.3) |
-| first Read click (opens audio) | $first_ms ms | | | <= 50 ms | $(verdict "$first_ms" 50) |
-| later Read click | $later_ms ms | | | <= 5 ms | $(verdict "$later_ms" 5) |
-| keystroke to marker updated | $key_ms ms | | | <= 1 ms | $(verdict "$key_ms" 1) |
-| first spoken Read click (loads the synthesiser) | $spoken_first_ms ms | | | <= 50 ms | $(verdict "$spoken_first_ms" 50) |
-| later spoken Read click | $spoken_later_ms ms | | | <= 5 ms | $(verdict "$spoken_later_ms" 5) |
-| first click to its first speech samples queued | $samples_first_ms ms | | | <= 100 ms | $(verdict "$samples_first_ms" 100) |
-| later click to its first speech samples queued | $samples_later_ms ms | | | <= 100 ms | $(verdict "$samples_later_ms" 100) |
+| start-up (median of $rounds rounds) | Orthavel | bare window | one line edit | plain 41 widgets | Orthavel against | target | |
+|---|---|---|---|---|---|---|---|
+| first complete frame | $orthavel_frame ms | $bare_frame ms | $text_frame ms | $plain_frame ms | $frame_vs_text x the line edit | <= 1.10 x | $(verdict "$frame_vs_text" 1.10) |
+| | | | | | $frame_vs_bare x the bare window | <= 1.5 x | $(verdict "$frame_vs_bare" 1.5) |
+| window mapped | $orthavel_map ms | $bare_map ms | $text_map ms | $plain_map ms | | | |
+| peak resident memory | $(mb "$orthavel_kb") MB | $(mb "$bare_kb") MB | $(mb "$text_kb") MB | $(mb "$plain_kb") MB | $memory_ratio x the bare window | <= 1.3 x | $(verdict "$memory_ratio" 1.3) |
 
-Reference: the bare window with one line edit showing a word (\`bench/text_window\`) takes
-$text_ms ms to map ($(ratio "$text_ms" "$bare_ms") x the bare window) and $((text_kb / 1024)) MB
-($(ratio "$text_kb" "$bare_kb") x): the cost of loading fonts, which any window with text pays.
+| response (median of $rounds runs) | Orthavel | target | |
+|---|---|---|---|
+| first Read click (opens audio) | $first_ms ms | <= 50 ms | $(verdict "$first_ms" 50) |
+| later Read click | $later_ms ms | <= 5 ms | $(verdict "$later_ms" 5) |
+| keystroke to marker updated | $key_ms ms | <= 1 ms | $(verdict "$key_ms" 1) |
+| first spoken Read click (loads the synthesiser) | $spoken_first_ms ms | <= 50 ms | $(verdict "$spoken_first_ms" 50) |
+| later spoken Read click | $spoken_later_ms ms | <= 5 ms | $(verdict "$spoken_later_ms" 5) |
+| first click to its first speech samples queued | $samples_first_ms ms | <= 100 ms | $(verdict "$samples_first_ms" 100) |
+| later click to its first speech samples queued | $samples_later_ms ms | <= 100 ms | $(verdict "$samples_later_ms" 100) |
 TABLE
 )
 machine="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, \

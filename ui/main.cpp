@@ -1,18 +1,21 @@
 #include "build_info.h"
+#include "font_library_warm_up.h"
 #include "main_window.h"
+#include "program_icon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
+    orthavel::FontLibraryWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.join(); // before the first widget asks for a font
     QApplication::setApplicationName(QStringLiteral("Orthavel"));
     // Every window, the start-up message box among them, shows the program's icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orthavel/orthavel.xpm")));
+    QApplication::setWindowIcon(orthavel::programIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orthavel::build::kAppId));
 
     // QApplication has taken its own options out of argv; the rest name the list.

@@ -5,6 +5,7 @@
 #include "installed_sample.h"
 #include "marker_field.h"
 #include "menu_commands.h"
+#include "program_icon.h"
 #include "sound_path.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
 {
     MarkerField::installAccessibility();
     setWindowTitle(QStringLiteral("Orthavel"));
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/orthavel/orthavel.xpm"))));
+    setWindowIcon(programIcon());
     // A fixed dialog frame: title bar and system menu, no minimize or maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
