@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace orthavel {
 
@@ -165,6 +166,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
 
     m_board.setObserver([this](const BoardChange& change) { mirror(change); });
     mirrorAll();
+    client->installEventFilter(this);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(px(300), px(735));
@@ -176,13 +178,28 @@ QLineEdit* Form1::Text1(int i) const
 {
     return m_answers.at(index(i));
 }
+MarkerField* Form1::Text2(int i) const
+{
+    ensureHiddenControls();
+    return m_markers.at(index(i));
+}
 QLineEdit* Form1::Text3(int i) const
 {
+    ensureHiddenControls();
     return m_corrections.at(index(i));
 }
 QLineEdit* Form1::Text4() const
 {
+    ensureHiddenControls();
     return m_score;
+}
+
+void Form1::ensureHiddenControls() const
+{
+    // Asked for before they were made (a test, an accessibility client): made now.
+    if (m_score == nullptr) {
+        const_cast<Form1*>(this)->createHiddenControls();
+    }
 }
 
 void Form1::createPanel(QWidget* client)
@@ -203,9 +220,7 @@ void Form1::createPanel(QWidget* client)
 
 void Form1::createRows(QWidget* client)
 {
-    const QColor paper = client->palette().color(QPalette::Base);
-    // Created in stacking order: buttons and answers, then the markers (a later row's
-    // above an earlier row's), then the correct spellings above them all.
+    // The Read buttons and the answers; the controls hidden until the finish come later.
     for (int i = 0; i < kRowCount; ++i) {
         const int top = kRowTop + kRowPitch * i;
         const QString number = QString::number(i + 1);
@@ -230,6 +245,17 @@ void Form1::createRows(QWidget* client)
         answer->installEventFilter(this);
         m_answers[index(i)] = answer;
     }
+}
+
+void Form1::createHiddenControls()
+{
+    if (m_score != nullptr) {
+        return;
+    }
+    QWidget* client = centralWidget();
+    const QColor paper = client->palette().color(QPalette::Base);
+    // Created in stacking order, above the rows: the markers (a later row's above an
+    // earlier row's), then the correct spellings above them all, then the score line.
     for (int i = 0; i < kRowCount; ++i) {
         const int top = kRowTop + kRowPitch * i;
         auto* marker = new MarkerField(client);
@@ -251,6 +277,30 @@ void Form1::createRows(QWidget* client)
         correction->setAccessibleName(tr("Correct spelling %1").arg(i + 1));
         m_corrections[index(i)] = correction;
     }
+
+    m_score = new FlatLineEdit(client);
+    m_score->setObjectName(QStringLiteral("Text4"));
+    m_score->setGeometry(twips(2160, 5400, 4332, 372));
+    m_score->setAccessibleName(tr("Score"));
+
+    for (int i = 0; i < kRowCount; ++i) {
+        connect(m_markers[index(i)], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_board.setMarkerText(i, text.toStdString()); });
+        connect(
+            m_corrections[index(i)], &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { m_board.setCorrectSpelling(i, text.toStdString()); });
+    }
+    connect(m_score, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_board.setScoreText(text.toStdString()); });
+    setTabOrder();
+    // Hidden, each holds nothing yet; the board says what each shows from now on.
+    using Item = BoardChange::Item;
+    for (int i = 0; i < kRowCount; ++i) {
+        for (const Item item : {Item::MarkerShown, Item::CorrectSpellingShown, Item::LetterMarks}) {
+            mirror({item, i});
+        }
+    }
+    mirror({Item::ScoreShown, -1});
 }
 
 void Form1::createFooter(QWidget* client)
@@ -260,11 +310,6 @@ void Form1::createFooter(QWidget* client)
     m_doneButton->setGeometry(twips(240, 5400, 1695, 375));
     m_doneButton->setAutoDefault(false);
     m_doneButton->installEventFilter(this);
-
-    m_score = new FlatLineEdit(client);
-    m_score->setObjectName(QStringLiteral("Text4"));
-    m_score->setGeometry(twips(2160, 5400, 4332, 372));
-    m_score->setAccessibleName(tr("Score"));
 }
 
 void Form1::createMenus()
@@ -285,7 +330,8 @@ void Form1::createMenus()
 
 void Form1::setTabOrder()
 {
-    std::vector<QWidget*> order = {m_picture, Command1(0), Text1(0), Text2(0), Text3(0)};
+    std::vector<QWidget*> order = {m_picture, Command1(0), Text1(0), m_markers[0],
+                                   m_corrections[0]};
     for (int i = 1; i < kRowCount; ++i) {
         order.push_back(Command1(i));
     }
@@ -293,13 +339,15 @@ void Form1::setTabOrder()
         order.push_back(Text1(i));
     }
     for (int i = 1; i < kRowCount; ++i) {
-        order.push_back(Text2(i));
+        order.push_back(m_markers[index(i)]);
     }
     for (int i = 1; i < kRowCount; ++i) {
-        order.push_back(Text3(i));
+        order.push_back(m_corrections[index(i)]);
     }
     order.push_back(m_doneButton);
     order.push_back(m_score);
+    // Before the hidden controls exist, the others in the same order.
+    std::erase(order, nullptr);
     for (std::size_t k = 1; k < order.size(); ++k) {
         QWidget::setTabOrder(order[k - 1], order[k]);
     }
@@ -312,15 +360,8 @@ void Form1::connectEvents()
         // textEdited: the user's own edits; the program's go to the board directly.
         connect(Text1(i), &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_board.SetAnswer(i, text.toStdString()); });
-        connect(Text2(i), &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { m_board.setMarkerText(i, text.toStdString()); });
-        connect(Text3(i), &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            m_board.setCorrectSpelling(i, text.toStdString());
-        });
     }
     connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
-    connect(m_score, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_board.setScoreText(text.toStdString()); });
     m_commands =
         new MenuCommands({*this, *m_seams.files, *m_seams.printer, *m_seams.messages,
                           [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
@@ -379,6 +420,12 @@ void Form1::focusAfterAnswer(int i)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        // The first frame is being drawn: the hidden controls are made just after it.
+        centralWidget()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { createHiddenControls(); });
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -419,12 +466,30 @@ void Form1::mirror(const BoardChange& change)
         }
         field->setVisible(shown);
     };
-    if (change.row < 0) {
+    const int i = change.row;
+    if (m_score == nullptr) {
+        // The hidden controls are not made yet: made hidden and empty, they need nothing
+        // until one of them is to be shown, and then are made with everything mirrored.
+        const bool shows = i < 0
+                               ? m_board.score().shown
+                               : m_board.row(i).markerShown || m_board.row(i).correctSpellingShown;
+        const bool hiddenItem =
+            i < 0 || change.item == Item::MarkerText || change.item == Item::MarkerShown ||
+            change.item == Item::CorrectSpelling || change.item == Item::CorrectSpellingShown ||
+            change.item == Item::LetterMarks;
+        if (hiddenItem) {
+            if (shows) {
+                createHiddenControls();
+                mirror(change);
+            }
+            return;
+        }
+    }
+    if (i < 0) {
         const ScoreLine& score = m_board.score();
         reveal(m_score, score.shown, score.text);
         return;
     }
-    const int i = change.row;
     const BoardRow& row = m_board.row(i);
     switch (change.item) {
     case Item::ReadCaption:
@@ -435,11 +500,11 @@ void Form1::mirror(const BoardChange& change)
         break;
     case Item::MarkerText:
     case Item::MarkerShown:
-        reveal(Text2(i), row.markerShown, row.markerText);
+        reveal(m_markers[index(i)], row.markerShown, row.markerText);
         break;
     case Item::CorrectSpelling:
     case Item::CorrectSpellingShown:
-        reveal(Text3(i), row.correctSpellingShown, row.correctSpelling);
+        reveal(m_corrections[index(i)], row.correctSpellingShown, row.correctSpelling);
         break;
     case Item::LetterMarks:
         showLetterMarks(i);

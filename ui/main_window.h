@@ -54,7 +54,7 @@ public:
     QFrame* Picture1() const { return m_picture; }
     QPushButton* Command1(int i) const { return m_readButtons.at(index(i)); }
     QLineEdit* Text1(int i) const;
-    MarkerField* Text2(int i) const { return m_markers.at(index(i)); }
+    MarkerField* Text2(int i) const;
     QLineEdit* Text3(int i) const;
     QPushButton* Command2() const { return m_doneButton; }
     QLineEdit* Text4() const;
@@ -75,6 +75,11 @@ private:
     void createPanel(QWidget* client);
     void createRows(QWidget* client);
     void createFooter(QWidget* client);
+    // The markers, corrections and score line, which stay hidden until the finish: made
+    // once the window's first frame is on the screen (or when first asked for), so that
+    // the pupil does not wait for them to see the test.
+    void createHiddenControls();
+    void ensureHiddenControls() const;
     void createMenus();
     void setTabOrder();
     void connectEvents();

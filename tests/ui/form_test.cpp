@@ -85,6 +85,7 @@ private slots:
     void geometry_data();
     void geometry();
     void laterControlsLieAbove();
+    void hiddenControlsAreMadeAfterTheFirstFrame();
     void fontsAndFrame();
     void tabOrder_data();
     void tabOrder();
@@ -160,9 +161,25 @@ void FormTest::geometry()
     QFETCH(QString, control);
     QFETCH(QRect, expected);
     HARNESS(h, kFixtures + "/ten.tst", false);
+    // The controls hidden until the finish are made after the first frame; a window
+    // never shown makes them when they are first asked for.
+    h.form->Text4();
     auto* widget = h.form->centralWidget()->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), expected);
+}
+
+void FormTest::hiddenControlsAreMadeAfterTheFirstFrame()
+{
+    HARNESS(h, kFixtures + "/ten.tst", false);
+    auto made = [&h] { return h.form->centralWidget()->findChild<QWidget*>("Text4") != nullptr; };
+    QVERIFY(!made());
+    QVERIFY(h.form->centralWidget()->findChild<QWidget*>("Text1_9"));
+    h.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.form.get()));
+    QTRY_VERIFY(made());
+    QVERIFY(h.form->centralWidget()->findChild<QWidget*>("Text2_9"));
+    QVERIFY(!h.form->centralWidget()->findChild<QWidget*>("Text3_0")->isVisible());
 }
 
 void FormTest::laterControlsLieAbove()
