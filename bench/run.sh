@@ -60,6 +60,32 @@ frame_vs_text=$(cut -d' ' -f2 "$E2E_TMP/ratios" | median)
 memory_ratio=$(ratio "$orthavel_kb" "$bare_kb")
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
+# Where Orthavel's start-up goes, phase by phase (bench/startup_phases).
+: >"$E2E_TMP/phases"
+for _ in $(seq "$rounds"); do
+    (cd "$src/data/sample" && "$build/bench/startup_phases") >>"$E2E_TMP/phases" 2>/dev/null ||
+        fail "startup_phases did not run"
+done
+phase_names=("exec to main: loading and relocating the libraries"
+    "the QApplication constructor: platform plugin, X connection, theme, accessibility bridge"
+    "waiting for the font library warm-up (fontconfig's FcInit, on its helper thread meanwhile)"
+    "the icon, from its compiled-in pixels"
+    "the window's constructor: the first font lookups (Qt's font list), the rows, the menu bar"
+    "loading the list"
+    "show(): the native window"
+    "the first paint")
+phase_total=0
+for k in "${!phase_names[@]}"; do
+    phase_ms[k]=$(cut -d' ' -f$((k + 1)) "$E2E_TMP/phases" | median)
+    phase_total=$(awk -v a="$phase_total" -v b="${phase_ms[k]}" 'BEGIN { print a + b }')
+done
+profile="| phase (median of $rounds runs) | ms | share |
+|---|---|---|"
+for k in "${!phase_names[@]}"; do
+    profile+="
+| ${phase_names[k]} | ${phase_ms[k]} | $(awk -v a="${phase_ms[k]}" -v t="$phase_total" 'BEGIN { printf "%.0f%%", 100 * a / t }') |"
+done
+
 : >"$E2E_TMP/response"
 for _ in $(seq "$rounds"); do
     mkdir -p "$E2E_TMP/work"
@@ -110,16 +136,44 @@ cat >"$src/docs/performance.md" <<DOC
 
 Measured by \`make bench\` (\`bench/run.sh\`) on: $machine.
 
-Start-up is the time from fork to the first MapNotify of the program's window on a bare
-Xvfb (no window manager), for \`orthavel\` in \`data/sample\` and for \`bench/bare_window\`,
-a plain QWidget of the same size; runs interleaved. Memory is the peak resident size
-300 ms after the map. Clicks and keystrokes are timed inside the real window
-(\`bench/response_bench\`, offscreen platform, SDL's dummy driver, a 5-second stereo
-44.1 kHz WAVE file): the time \`click()\` and the key press hold the event loop. Spoken
-clicks are timed the same way on the sample's words with every sound name empty, each
-run a fresh process, so that the first click loads SDL, eSpeak NG and its English voice;
-"samples queued" is the time from the click to the first block of speech in SDL's queue.
+## Start-up
+
+What the pupil sees is the first complete frame: the window mapped and its content drawn.
+\`bench/frame_timer\` starts each program on a bare Xvfb (no window manager, the pointer
+off every window) and watches its window with the X Damage extension: at each report of
+drawing it reads the window back, and the first complete frame is the first read-back
+that equals the settled content (a blinking text cursor masked out). Times run from the
+fork. Every program runs under the private session bus \`tests/isolated.sh\` gives it, as
+on a desktop. After one warm-up run each, the four programs run interleaved for $rounds
+rounds; the ratios are the medians of each round's own ratios. The references:
+\`bench/bare_window\` (a QWidget the size of Orthavel's window), \`bench/text_window\` (the
+same with one line edit showing a word: the floor of any Qt window with text, which must
+load the font library) and \`bench/plain_widgets\` (Orthavel's controls as plain widgets,
+with no styling, custom painting, menu bar or icon). Memory is the peak resident size.
 
 $table
+
+$profile
+
+The first text widget is what separates a window with text from a bare one: fontconfig
+reads its configuration and caches (FcInit, about 10 ms here) and Qt lists the fonts.
+Orthavel reads fontconfig on a helper thread started at the top of \`main()\`, while
+QApplication connects to the display, and joins it before the first widget exists (only
+with a second CPU); its icon is built from its compiled-in pixels without an image plugin;
+and the markers, corrections and score line, hidden until the finish, are made just after
+the first frame. What remains above the line-edit window is the window's own: its menu bar
+(with the platform's check for a global menu on the session bus), three fonts where the
+reference has one (Liberation Sans Bold at two sizes and the desktop's bold font), twenty
+visible controls and their text to draw.
+
+## Response
+
+Clicks and keystrokes are timed inside the real window (\`bench/response_bench\`,
+offscreen platform, SDL's dummy driver, a 5-second stereo 44.1 kHz WAVE file): the time
+\`click()\` and the key press hold the event loop. Spoken clicks are timed the same way on
+the sample's words with every sound name empty, each run a fresh process, so that the
+first click loads SDL, eSpeak NG and its English voice; "samples queued" is the time from
+the click to the first block of speech in SDL's queue.
 DOC
+echo "$profile"
 echo "written to docs/performance.md"
