@@ -80,6 +80,13 @@ template <class Handle> bool pump(Display* display, double deadline, Handle hand
     return false;
 }
 
+// A window read back just as it goes away is not an error of the measurement's own:
+// XGetImage then answers null instead of ending the timer.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,6 +103,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frame_timer: no X display with the Damage extension\n");
         return 2;
     }
+    XSetErrorHandler(ignoreXError);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);

@@ -42,7 +42,12 @@ done
 : >"$E2E_TMP/ratios"
 for _ in $(seq "$rounds"); do # interleaved, so drift hits all alike
     for p in "${programs[@]}"; do
-        run_one "$p" >>"$E2E_TMP/$p" 2>/dev/null || fail "$p did not draw its window"
+        # A run the timer could not read (it says why) is run again, twice at most.
+        for try in 1 2 3; do
+            run_one "$p" >>"$E2E_TMP/$p" 2>"$E2E_TMP/timer.log" && break
+            echo "$p: $(cat "$E2E_TMP/timer.log")" >&2
+            [ "$try" -lt 3 ] || fail "$p did not draw its window"
+        done
     done
     # This round's first frames against each other.
     bare=$(tail -n 1 "$E2E_TMP/bare" | cut -d' ' -f2)

@@ -76,6 +76,7 @@ int main(int argc, char* argv[])
     const double atMain = nowMs();
 
     orthavel::FontLibraryWarmUp fonts;
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     const double constructed = nowMs();
     fonts.join();

@@ -11,6 +11,10 @@
 int main(int argc, char* argv[])
 {
     orthavel::FontLibraryWarmUp fonts;
+    // The menu bar belongs to the form, whose layout has it above the rows: it stays in
+    // the window on every desktop, global menu or not, so the window is the same
+    // everywhere (and Qt need not ask the session bus for a global menu at start-up).
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     fonts.join(); // before the first widget asks for a font
     QApplication::setApplicationName(QStringLiteral("Orthavel"));
