@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace orthavel {
 namespace {
@@ -13,8 +14,16 @@ bool isSpoken(UChar32 c)
     return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
 }
 
-// Characters that belong to a word when letters or digits stand on both sides of them.
-bool joinsWithin(UChar32 c)
+bool isDigit(UChar32 c)
+{
+    return (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0;
+}
+
+// Characters that belong to a word between two of its letters or digits ("don't",
+// "well-known"); a full stop or comma only between two digits ("3.5", "1,000"). Between
+// letters eSpeak NG reads a full stop as an abbreviation's, and spelling out the long
+// word after one overruns its buffers (1.51 aborts on "g." and 84 letters "ÿ").
+bool joinsWithin(UChar32 c, UChar32 before, UChar32 after)
 {
     switch (c) {
     case U'\'':
@@ -23,9 +32,10 @@ bool joinsWithin(UChar32 c)
     case U'-':
     case U'\u2010': // hyphen
     case U'\u2011': // non-breaking hyphen
+        return true;
     case U'.':
     case U',':
-        return true;
+        return isDigit(before) && isDigit(after);
     default:
         return false;
     }
@@ -35,38 +45,50 @@ bool joinsWithin(UChar32 c)
 
 std::string spokenText(std::string_view utf8)
 {
+    // The code points first, invalid UTF-8 as -1, so each joiner can see both neighbours.
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     const auto length = static_cast<std::int32_t>(utf8.size());
-    std::string spoken;
-    spoken.reserve(utf8.size());
-    // A joiner or separator seen since the last kept character, not yet written.
-    std::string pendingJoiner;
-    bool pendingSpace = false;
-    std::int32_t i = 0;
-    while (i < length) {
+    struct Unit {
+        UChar32 c;
+        std::int32_t start;
+        std::int32_t end;
+    };
+    std::vector<Unit> units;
+    for (std::int32_t i = 0; i < length;) {
         const std::int32_t start = i;
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
-        if (c >= 0 && isSpoken(c)) {
-            if (!spoken.empty()) {
-                if (pendingSpace) {
-                    spoken += ' ';
-                } else {
-                    spoken += pendingJoiner;
-                }
+        units.push_back({c, start, i});
+    }
+    auto spoken = [&units](std::size_t k) { return units[k].c >= 0 && isSpoken(units[k].c); };
+
+    std::string out;
+    out.reserve(utf8.size());
+    bool pendingSpace = false;
+    std::size_t letters = 0; // in the word being written
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        const auto text = utf8.substr(static_cast<std::size_t>(u.start),
+                                      static_cast<std::size_t>(u.end - u.start));
+        if (spoken(k)) {
+            // A word too long to be one is spoken in pieces: no real word comes near.
+            const bool cut = letters == kMaxSpokenWordLetters;
+            if (!out.empty() && (pendingSpace || cut)) {
+                out += ' ';
+                letters = 0;
             }
-            spoken.append(
-                utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-            pendingJoiner.clear();
+            out.append(text);
+            ++letters;
             pendingSpace = false;
-        } else if (c >= 0 && joinsWithin(c) && pendingJoiner.empty() && !pendingSpace) {
-            pendingJoiner.assign(
-                utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+        } else if (!out.empty() && !pendingSpace && k + 1 < units.size() && spoken(k - 1) &&
+                   spoken(k + 1) && joinsWithin(u.c, units[k - 1].c, units[k + 1].c) &&
+                   letters < kMaxSpokenWordLetters) {
+            out.append(text);
         } else {
             pendingSpace = true;
         }
     }
-    return spoken;
+    return out;
 }
 
 } // namespace orthavel

@@ -60,6 +60,9 @@ inline const std::vector<HostileWord>& hostileWords()
         {"phonemes", "[[h@'loU]] [[w3:ld]]"},
         {"punctuation_only", repeated(".,;:!?()-'", 4096)},
         {"combining_marks", repeated("a\xCC\x81\xCC\x82\xCC\x83\xCC\x84", 4096)},
+        // Found by the fuzzer: eSpeak NG 1.51 itself aborts ("stack smashing") on a
+        // letter, a full stop and a long run of letters outside the voice's alphabet.
+        {"abbreviation_before_accents", "g." + repeated("\xC3\xBF", 168)},
     };
     return words;
 }

@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"apostrophe_hyphen_inside", "don't well-known it\xE2\x80\x99s",
                    "don't well-known it\xE2\x80\x99s"},
         SpokenCase{"decimal_and_thousands", "3.5 1,000", "3.5 1,000"},
+        // Between letters a full stop is an abbreviation's to eSpeak NG, which then spells
+        // the next word out, and a long one overruns it: never passed on.
+        SpokenCase{"full_stops_between_letters", "e.g. g.\xC3\xBF\xC3\xBF a,b 4.x",
+                   "e g g \xC3\xBF\xC3\xBF a b 4 x"},
+        SpokenCase{"longest_english_word_whole", "pneumonoultramicroscopicsilicovolcanoconiosis",
+                   "pneumonoultramicroscopicsilicovolcanoconiosis"},
         SpokenCase{"punctuation_at_the_edges", "'Hello!' -no- (yes).", "Hello no yes"},
         SpokenCase{"doubled_joiners_separate", "a--b a.'b", "a b a b"},
         SpokenCase{"phoneme_brackets", "[[h@'loU]]", "h loU"},
@@ -65,10 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"nothing_to_say", " .,;!?-- \x01 ", ""}, SpokenCase{"empty", "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(SpokenText, ALongWordStaysWhole)
+TEST(SpokenText, ARunTooLongForAWordIsSpokenInPieces)
 {
-    const std::string word(4096, 'a');
-    EXPECT_EQ(spokenText(word), word);
+    const std::string piece(kMaxSpokenWordLetters, 'a');
+    EXPECT_EQ(spokenText(piece), piece);
+    EXPECT_EQ(spokenText(piece + "ab"), piece + " ab");
+    // Counted in letters, not bytes, and a joiner does not carry a word past the cut.
+    const std::string accented = [] {
+        std::string s;
+        for (std::size_t k = 0; k < kMaxSpokenWordLetters; ++k) {
+            s += "\xC3\xBF";
+        }
+        return s;
+    }();
+    EXPECT_EQ(spokenText(accented + "-x"), accented + " x");
+    EXPECT_EQ(spokenText(std::string(4096, 'a')).size(), 4096 + 4096 / kMaxSpokenWordLetters);
 }
 
 struct LanguageCase {

@@ -144,26 +144,30 @@ void SpeechTest::withoutVoiceDataReadsStaySilent()
 void SpeechTest::hostileWords()
 {
     qputenv("SDL_AUDIODRIVER", "dummy");
-    std::vector<std::string> words;
-    for (const HostileWord& hostile : testing_support::hostileWords()) {
-        words.push_back(hostile.word);
-    }
-    QCOMPARE(words.size(), std::size_t{kRowCount});
-    std::map<int, QByteArray> noSounds;
-    for (int i = 0; i < kRowCount; ++i) {
-        noSounds[i] = "";
-    }
-    const QString list = writeList(m_scratch, noSounds, words);
-    Window w(list);
-    QVERIFY(w.ready);
-    for (int row = 0; row < kRowCount; ++row) {
-        const char* name = testing_support::hostileWords()[std::size_t(row)].name;
-        // A click that crashed or hung would end the test here.
-        QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
-        QVERIFY2(focusName() == QStringLiteral("Text1_%1").arg(row), name);
-        // The window still answers: typing marks the row.
-        QTest::keyClicks(w.form->Text1(row), "x");
-        QVERIFY2(w.form->board().row(row).markerText == "K", name);
+    const std::vector<HostileWord>& hostile = testing_support::hostileWords();
+    // Ten a list, the last list filled up with a plain word.
+    for (std::size_t first = 0; first < hostile.size(); first += kRowCount) {
+        std::vector<std::string> words;
+        for (std::size_t k = first; k < first + kRowCount; ++k) {
+            words.push_back(k < hostile.size() ? hostile[k].word : std::string("friend"));
+        }
+        std::map<int, QByteArray> noSounds;
+        for (int i = 0; i < kRowCount; ++i) {
+            noSounds[i] = "";
+        }
+        const QString list = writeList(m_scratch, noSounds, words);
+        Window w(list);
+        QVERIFY(w.ready);
+        for (int row = 0; row < kRowCount; ++row) {
+            const std::size_t k = first + std::size_t(row);
+            const char* name = k < hostile.size() ? hostile[k].name : "friend";
+            // A click that crashed or hung would end the test here.
+            QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
+            QVERIFY2(focusName() == QStringLiteral("Text1_%1").arg(row), name);
+            // The window still answers: typing marks the row.
+            QTest::keyClicks(w.form->Text1(row), "x");
+            QVERIFY2(w.form->board().row(row).markerText == "K", name);
+        }
     }
 }
 
