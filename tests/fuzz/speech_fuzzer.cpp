@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string word = toNfc(toUtf8({reinterpret_cast<const char*>(data), size}));
     const std::string text = spokenText(word);
-    check(text.size() <= word.size());
+    // Nothing is added to the word but the spaces that cut an over-long run.
+    check(text.size() <= word.size() + word.size() / kMaxSpokenWordLetters);
     std::size_t samples = 0;
     speech.speak(text, [&samples](const std::int16_t* block, std::size_t count) {
         check(block != nullptr);
