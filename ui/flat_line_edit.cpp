@@ -105,8 +105,7 @@ void FlatLineEdit::paintMarkedText(QPainter& painter)
     painter.setClipRect(contents);
     const QFontMetrics metrics = fontMetrics();
     // QLineEdit's own margins inside the contents: two pixels across, centred down.
-    const QPointF origin(contents.x() + 2,
-                         contents.y() + (contents.height() - metrics.height() + 1) / 2);
+    QPointF origin(contents.x() + 2, contents.y() + (contents.height() - metrics.height() + 1) / 2);
 
     const MarkedText& marked = *m_marked;
     // A marked space is drawn as an open box (U+2423), so the pupil sees it is there.
@@ -134,6 +133,10 @@ void FlatLineEdit::paintMarkedText(QPainter& painter)
     QTextLine line = layout.createLine();
     line.setNumColumns(static_cast<int>(marked.text.size()));
     layout.endLayout();
+    // Right-to-left text stands at the right, as QLineEdit puts it.
+    if (marked.text.isRightToLeft()) {
+        origin.setX(contents.right() + 1 - 2 - line.naturalTextWidth());
+    }
     painter.setPen(palette().color(QPalette::Text));
     layout.draw(&painter, origin);
 

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void marksFollowEditsAfterTheFinish();
     void anEditedCorrectionLosesItsMarks();
     void printingLeavesTheCursorWhereItWas();
+    void rightToLeftAnswersStayAtTheRight();
     void marksAreOnScreenAndOnThePage_data();
     void marksAreOnScreenAndOnThePage();
 };
@@ -138,6 +140,39 @@ void MarksTest::printingLeavesTheCursorWhereItWas()
     QVERIFY(markPixels(page(h.form.get())) > 10);
     QCOMPARE(focusName(), QStringLiteral("Text1_3"));
     QCOMPARE(h.form->Text1(3)->cursorPosition(), 3);
+}
+
+void MarksTest::rightToLeftAnswersStayAtTheRight()
+{
+    HARNESS(h);
+    // A Hebrew answer (shalom with a letter changed) is drawn at the right edge, with its
+    // marks as without them.
+    const QString answer = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\xA1");
+    h.form->Text1(0)->setFocus();
+    // Typed as an input method would: Qt Test types only Latin-1 keys.
+    for (const QChar c : answer) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(h.form->Text1(0), &press);
+    }
+    QCOMPARE(h.form->board().row(0).answer, answer.toStdString());
+    h.form->Picture1()->setFocus();
+    auto leftmostInk = [](const QImage& image) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            for (int y = 3; y < image.height() - 3; ++y) {
+                if (image.pixelColor(x, y).lightness() < 200) {
+                    return x;
+                }
+            }
+        }
+        return image.width();
+    };
+    const int before = leftmostInk(h.form->Text1(0)->grab().toImage());
+    h.finish();
+    QVERIFY(field(h.form->Text1(0))->showsLetterMarks());
+    const QImage marked = h.form->Text1(0)->grab().toImage();
+    QVERIFY2(std::abs(leftmostInk(marked) - before) <= 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(leftmostInk(marked)).arg(before)));
+    QVERIFY(before > marked.width() / 2);
 }
 
 void MarksTest::marksAreOnScreenAndOnThePage_data()
