@@ -23,7 +23,9 @@ mkdir -m 0700 "$HOME"
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 
 trace="$E2E_TMP/trace"
-launch_window "$work" env SDL_AUDIODRIVER=dummy strace -f -qq -o "$trace" \
+# One file a thread (-ff): a call interrupted by another thread's is then never split
+# into "unfinished" and "resumed" lines, whose result the filter below could not see.
+launch_window "$work" env SDL_AUDIODRIVER=dummy strace -f -ff -qq -o "$trace" \
     -e trace=open,openat,creat,truncate,ftruncate,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,chmod,fchmodat \
     "$orthavel"
 # The window belongs to the traced program, not to strace.
@@ -55,6 +57,7 @@ close_message_box "$box"
 tracer=${E2E_PIDS[-1]}
 menu_command f e
 wait_for 10 has_ended "$tracer" || fail "File > Exit did not end the program"
+cat "$trace".* >"$trace" && rm -f "$trace".*
 cp "$trace" "$artifacts/nothing-written.trace"
 
 (cd "$work" && sha256sum -- *) >"$E2E_TMP/after.sums"
