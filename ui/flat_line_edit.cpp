@@ -108,26 +108,26 @@ void FlatLineEdit::paintMarkedText(QPainter& painter)
     QPointF origin(contents.x() + 2, contents.y() + (contents.height() - metrics.height() + 1) / 2);
 
     const MarkedText& marked = *m_marked;
-    // A marked space is drawn as an open box (U+2423), so the pupil sees it is there.
+    // Marked letters in the mark colour, and a marked space drawn as an open box (U+2423),
+    // so the pupil sees it is there.
     QString shown = marked.text;
-    for (std::size_t k = 0; k < marked.marks.size(); ++k) {
-        const int start = k == 0 ? 0 : marked.letterEnds[k - 1];
-        if (marked.marks[k] != LetterMark::Right && marked.letterEnds[k] - start == 1 &&
-            shown.at(start).isSpace()) {
-            shown[start] = QChar(0x2423);
-        }
-    }
-    QTextLayout layout(shown, font());
+    std::vector<bool> boxed(marked.marks.size(), false);
     QList<QTextLayout::FormatRange> formats;
     for (std::size_t k = 0; k < marked.marks.size(); ++k) {
         if (marked.marks[k] == LetterMark::Right) {
             continue;
         }
-        const int start = k == 0 ? 0 : marked.letterEnds[k - 1];
+        const int start = marked.letterStart(k);
+        const int length = marked.letterEnds[k] - start;
+        if (length == 1 && shown.at(start).isSpace()) {
+            shown[start] = QChar(0x2423);
+            boxed[k] = true;
+        }
         QTextCharFormat format;
         format.setForeground(kMarkColour);
-        formats.append({start, marked.letterEnds[k] - start, format});
+        formats.append({start, length, format});
     }
+    QTextLayout layout(shown, font());
     layout.setFormats(formats);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -149,8 +149,7 @@ void FlatLineEdit::paintMarkedText(QPainter& painter)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     for (std::size_t k = 0; k < marked.marks.size(); ++k) {
-        const int start = k == 0 ? 0 : marked.letterEnds[k - 1];
-        const qreal left = xAt(start);
+        const qreal left = xAt(marked.letterStart(k));
         const qreal right = xAt(marked.letterEnds[k]);
         switch (marked.marks[k]) {
         case LetterMark::Right:
@@ -161,7 +160,7 @@ void FlatLineEdit::paintMarkedText(QPainter& painter)
             break;
         case LetterMark::Extra:
             // An extra space shows as its box alone; an extra letter is struck through.
-            if (shown.at(start) != QChar(0x2423) || marked.text.at(start) == QChar(0x2423)) {
+            if (!boxed[k]) {
                 const qreal middle = baseline - metrics.xHeight() / 2.0;
                 painter.fillRect(QRectF(left - 1, middle - stroke / 2, right - left + 2, stroke),
                                  kMarkColour);
@@ -190,8 +189,7 @@ void FlatLineEdit::paintMarkedText(QPainter& painter)
         while (m + count < marked.missing.size() && marked.missing[m + count] == place) {
             ++count;
         }
-        const int position =
-            place == 0 ? 0 : marked.letterEnds[std::min(place, marked.letterEnds.size()) - 1];
+        const int position = marked.letterStart(std::min(place, marked.letterEnds.size()));
         // Centred on the gap, but kept inside the field at either end.
         const qreal pitch = 2 * half + 1;
         const qreal width = static_cast<qreal>(count) * pitch;

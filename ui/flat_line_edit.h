@@ -46,6 +46,8 @@ private:
         std::vector<int> letterEnds; // where each letter ends, in UTF-16 units
         std::vector<LetterMark> marks;
         std::vector<std::size_t> missing;
+
+        int letterStart(std::size_t k) const { return k == 0 ? 0 : letterEnds[k - 1]; }
     };
     void paintMarkedText(QPainter& painter);
 
