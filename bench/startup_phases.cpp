@@ -5,15 +5,15 @@
 //
 // Starts itself again, timing from the fork, and prints, in milliseconds: exec to main
 // (loading and relocating the libraries), the QApplication constructor, the wait for the
-// font library warm-up after it, the icon, the
-// window's constructor, the list loaded, show() and the first paint of the window.
+// font library warm-up after it, the icon, the window's constructor, the wait for the
+// toolkit warm-up after it, the list loaded, show() and the first paint of the window.
 #include "file_dialog.h"
-#include "font_library_warm_up.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "print_job.h"
 #include "program_icon.h"
 #include "sound_player.h"
+#include "start_up_warm_up.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -75,12 +75,13 @@ int main(int argc, char* argv[])
     const double start = std::stod(forkedAt);
     const double atMain = nowMs();
 
-    orthavel::FontLibraryWarmUp fonts;
+    orthavel::StartUpWarmUp fonts = orthavel::StartUpWarmUp::fontLibrary();
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     const double constructed = nowMs();
     fonts.join();
     const double joined = nowMs();
+    orthavel::StartUpWarmUp toolkit = orthavel::StartUpWarmUp::toolkit();
     QApplication::setWindowIcon(orthavel::programIcon());
     const double icon = nowMs();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -88,6 +89,8 @@ int main(int argc, char* argv[])
         {std::make_unique<orthavel::SdlSoundPlayer>(), std::make_unique<orthavel::QtMessageBoxes>(),
          std::make_unique<orthavel::QtFileDialog>(), std::make_unique<orthavel::CupsPrinter>()});
     const double built = nowMs();
+    toolkit.join();
+    const double toolkitJoined = nowMs();
     if (!window.loadAtStart(arguments)) {
         return 1;
     }
@@ -97,8 +100,8 @@ int main(int argc, char* argv[])
     window.show();
     const double shown = nowMs();
     QApplication::exec();
-    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", atMain - start, constructed - atMain,
-                joined - constructed, icon - joined, built - icon, loaded - built, shown - loaded,
-                paint.at - shown);
+    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", atMain - start,
+                constructed - atMain, joined - constructed, icon - joined, built - icon,
+                toolkitJoined - built, loaded - toolkitJoined, shown - loaded, paint.at - shown);
     return 0;
 }
