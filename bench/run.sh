@@ -8,7 +8,7 @@
 # private session bus a desktop gives it (without one each Qt program forks dbus-launch
 # for its accessibility bridge, and leaves that bus running).
 set -euo pipefail
-build=$1 src=$2 rounds=${3:-21}
+build=$1 src=$2 rounds=${3:-41}
 source "$src/tests/e2e/lib.sh"
 need Xvfb xdotool
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run this through tests/isolated.sh"
@@ -72,10 +72,10 @@ for _ in $(seq "$rounds"); do
         fail "startup_phases did not run"
 done
 phase_names=("exec to main: loading and relocating the libraries"
-    "the QApplication constructor: platform plugin, X connection, theme, accessibility bridge"
+    "the QApplication constructor: platform plugin, X connection and screens, input method, theme"
     "waiting for the font library warm-up (fontconfig's FcInit, on its helper thread meanwhile)"
     "the icon, from its compiled-in pixels"
-    "the window's constructor: the rows and their fonts, the accessibility bridge, the menu bar"
+    "the window's constructor: the rows and their fonts, the accessibility bridge's bus connection, the menu bar"
     "waiting for the toolkit warm-up (Qt's font list, the image plugins, on a helper thread meanwhile)"
     "loading the list"
     "show(): the native window"
@@ -163,14 +163,21 @@ $profile
 
 The first text widget is what separates a window with text from a bare one: fontconfig
 reads its configuration and caches (FcInit, about 10 ms here) and Qt lists the fonts.
-Orthavel reads fontconfig on a helper thread started at the top of \`main()\`, while
-QApplication connects to the display, and joins it before the first widget exists (only
-with a second CPU); its icon is built from its compiled-in pixels without an image plugin;
-and the markers, corrections and score line, hidden until the finish, are made just after
-the first frame. What remains above the line-edit window is the window's own: its menu bar
-(with the platform's check for a global menu on the session bus), three fonts where the
-reference has one (Liberation Sans Bold at two sizes and the desktop's bold font), twenty
-visible controls and their text to draw.
+Orthavel has that done on helper threads, only with a second CPU: FcInit from the top of
+\`main()\` while QApplication connects to the display, joined before the first widget
+exists; Qt's font list, and the image format plugins (the menu bar's constructor loads
+every one of them to read the size of its hidden overflow button's icon), while the
+window's constructor makes the panel and connects the accessibility bridge to the session
+bus, joined before anything is shown. Its icon is built from its compiled-in pixels
+without an image plugin; the markers, corrections and score line, hidden until the
+finish, are made just after the first frame; the menu bar stays in the window, so Qt does
+not ask the session bus for a global menu. A second busy CPU is not free: on this machine
+any thread running beside the QApplication constructor slows it by 1.5-2 ms, so the first
+warm-up gains some 5 ms of its 10. What remains above the line-edit window is the
+window's own: four font engines where the reference has one (Liberation Sans Bold at two
+sizes, the desktop's font in bold and, in the menu bar, plain), for each of which
+fontconfig matches the rendering settings anew (0.4-0.5 ms each), and eleven push buttons
+and a menu bar to draw: the first paint takes some 4 ms against the reference's 2.
 
 ## Response
 
