@@ -23,11 +23,10 @@ public:
     // while the event thread builds the panel and connects the accessibility bridge.
     static StartUpWarmUp toolkit();
 
+    // Neither copied nor moved: the factories' results are constructed in place.
     ~StartUpWarmUp() { join(); }
-    StartUpWarmUp(StartUpWarmUp&&) = default;
     StartUpWarmUp(const StartUpWarmUp&) = delete;
     StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
-    StartUpWarmUp& operator=(StartUpWarmUp&&) = delete;
 
     void join();
 
