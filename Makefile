@@ -20,7 +20,7 @@ build: configure
 
 # In the sample folder with no argument, so the default "sample.tst" is the one found.
 run: build
-	cd data/sample && ../../$(BUILD_DIR)/ui/orthavel
+	cd data/sample && ../../$(BUILD_DIR)/app/orthavel
 
 # Every test, then the core and widget tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader, the sound

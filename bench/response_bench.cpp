@@ -11,8 +11,9 @@
 // samples in the audio queue. Each run is a fresh process, so the first click loads SDL
 // (and the synthesiser) as a pupil's first click does.
 #include "hostile_inputs.h"
-#include "main_window.h"
-#include "marker_field.h"
+#include "sdl_sound_output.h"
+#include "test_window/main_window.h"
+#include "test_window/marker_field.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,14 +87,14 @@ int speechBench(const QString& work)
 
     QElapsedTimer clock;
     double queuedAt = -1;
-    auto player = std::make_unique<orthavel::SdlSoundPlayer>([&clock, &queuedAt] {
+    auto player = std::make_unique<orthavel::SdlSoundOutput>([&clock, &queuedAt] {
         if (queuedAt < 0) {
             queuedAt = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         }
     });
     orthavel::Form1 form({std::move(player), std::make_unique<SilentMessages>(),
                           std::make_unique<NoDialog>(), std::make_unique<NoPrinter>()});
-    if (!form.loadAtStart({QFile::encodeName(list.fileName()).toStdString()})) {
+    if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
         return 1;
     }
     form.show();
@@ -149,10 +150,10 @@ int main(int argc, char* argv[])
     }
     list.close();
 
-    orthavel::Form1 form({std::make_unique<orthavel::SdlSoundPlayer>(),
+    orthavel::Form1 form({std::make_unique<orthavel::SdlSoundOutput>(),
                           std::make_unique<SilentMessages>(), std::make_unique<NoDialog>(),
                           std::make_unique<NoPrinter>()});
-    if (!form.loadAtStart({QFile::encodeName(list.fileName()).toStdString()})) {
+    if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
         return 1;
     }
     form.show();

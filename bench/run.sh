@@ -32,7 +32,7 @@ run_one() {
     bare) "$build/bench/frame_timer" 300 "$build/bench/bare_window" ;;
     text) "$build/bench/frame_timer" 300 "$build/bench/text_window" ;;
     plain) "$build/bench/frame_timer" 300 "$build/bench/plain_widgets" ;;
-    orthavel) (cd "$src/data/sample" && "$build/bench/frame_timer" 300 "$build/ui/orthavel") ;;
+    orthavel) (cd "$src/data/sample" && "$build/bench/frame_timer" 300 "$build/app/orthavel") ;;
     esac
 }
 for p in "${programs[@]}"; do # one warm-up run each, not counted

@@ -1,5 +1,5 @@
-// Where Orthavel's start-up goes, phase by phase: main() as ui/main.cpp builds the
-// program, with a clock read between the steps.
+// Where Orthavel's start-up goes, phase by phase: the program's own start-up function,
+// the one main() calls, with a clock read at each of its steps.
 //
 //   startup_phases [word list]
 //
@@ -7,13 +7,8 @@
 // (loading and relocating the libraries), the QApplication constructor, the wait for the
 // font library warm-up after it, the icon, the window's constructor, the wait for the
 // toolkit warm-up after it, the list loaded, show() and the first paint of the window.
-#include "file_dialog.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "print_job.h"
-#include "program_icon.h"
-#include "sound_player.h"
-#include "start_up_warm_up.h"
+#include "start_up.h"
+#include "test_window/main_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,33 +71,21 @@ int main(int argc, char* argv[])
     const double start = std::stod(forkedAt);
     const double atMain = nowMs();
 
-    orthavel::StartUpWarmUp fonts = orthavel::StartUpWarmUp::fontLibrary();
-    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
-    const double constructed = nowMs();
-    fonts.join();
-    const double joined = nowMs();
-    orthavel::StartUpWarmUp toolkit = orthavel::StartUpWarmUp::toolkit();
-    QApplication::setWindowIcon(orthavel::programIcon());
-    const double icon = nowMs();
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    orthavel::Form1 window(
-        {std::make_unique<orthavel::SdlSoundPlayer>(), std::make_unique<orthavel::QtMessageBoxes>(),
-         std::make_unique<orthavel::QtFileDialog>(), std::make_unique<orthavel::CupsPrinter>()});
-    const double built = nowMs();
-    toolkit.join();
-    const double toolkitJoined = nowMs();
-    if (!window.loadAtStart(arguments)) {
+    std::map<orthavel::StartUpStep, double> at;
+    FirstPaint paint;
+    orthavel::StartUpHooks hooks;
+    hooks.reached = [&at](orthavel::StartUpStep step) { at[step] = nowMs(); };
+    hooks.beforeShow = [&paint](orthavel::Form1& window) { window.installEventFilter(&paint); };
+    if (orthavel::runOrthavel(argc, argv, hooks) != 0) {
         return 1;
     }
-    const double loaded = nowMs();
-    FirstPaint paint;
-    window.installEventFilter(&paint);
-    window.show();
-    const double shown = nowMs();
-    QApplication::exec();
-    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", atMain - start,
-                constructed - atMain, joined - constructed, icon - joined, built - icon,
-                toolkitJoined - built, loaded - toolkitJoined, shown - loaded, paint.at - shown);
+    using Step = orthavel::StartUpStep;
+    std::printf(
+        "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", atMain - start,
+        at[Step::ApplicationMade] - atMain, at[Step::FontLibraryReady] - at[Step::ApplicationMade],
+        at[Step::IconSet] - at[Step::FontLibraryReady], at[Step::WindowBuilt] - at[Step::IconSet],
+        at[Step::ToolkitReady] - at[Step::WindowBuilt],
+        at[Step::ListLoaded] - at[Step::ToolkitReady], at[Step::Shown] - at[Step::ListLoaded],
+        paint.at - at[Step::Shown]);
     return 0;
 }

@@ -25,23 +25,6 @@ bool isLineEnd(unsigned char c)
 
 } // namespace
 
-std::string argumentText(const std::vector<std::string>& arguments)
-{
-    std::string text;
-    for (const auto& argument : arguments) {
-        if (&argument != &arguments.front()) {
-            text += ' ';
-        }
-        text += argument;
-    }
-    return text;
-}
-
-std::string ListPathAtStart(std::string_view arguments)
-{
-    return std::string(arguments.empty() ? kDefaultListName : arguments);
-}
-
 FieldReader::~FieldReader()
 {
     close();
@@ -240,6 +223,29 @@ FieldReader::Field FieldReader::nextField()
         raw.pop_back();
     }
     return {toUtf8(raw), std::nullopt};
+}
+
+std::variant<WordEntries, LoadError> readWordList(const std::string& path)
+{
+    // The reader stops at the twentieth field and closes the file when it goes out of
+    // scope, failures included, so a failed read never blocks the next.
+    FieldReader reader;
+    if (auto failure = reader.open(path)) {
+        return *failure;
+    }
+    WordEntries entries;
+    for (WordEntry& entry : entries) {
+        auto word = reader.nextField();
+        if (word.error) {
+            return *word.error;
+        }
+        auto sound = reader.nextField();
+        if (sound.error) {
+            return *sound.error;
+        }
+        entry = {std::move(word.text), std::move(sound.text)};
+    }
+    return entries;
 }
 
 } // namespace orthavel

@@ -1,21 +1,20 @@
 #pragma once
 
 // A word list file: twenty fields, a word and a sound name for each of ten rows.
-// The reader below takes them one at a time; it never writes anything and keeps
-// nothing between loads.
+// FieldReader takes them one at a time and readWordList the whole list; neither writes
+// anything or keeps anything between loads. list_writer.h writes what they read.
 
 #include "regular_file.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace orthavel {
-
-// The list a run starts with when none is named on the command line.
-inline constexpr std::string_view kDefaultListName = "sample.tst";
 
 // A field longer than this (in bytes, as stored in the file) fails the load. It is far
 // beyond any word or path a list needs and keeps memory bounded whatever the file holds.
@@ -25,7 +24,14 @@ inline constexpr std::size_t kMaxFieldBytes = 4096;
 struct WordEntry {
     std::string word;
     std::string sound;
+
+    friend bool operator==(const WordEntry&, const WordEntry&) = default;
 };
+
+inline constexpr int kListEntries = 10;
+
+// The ten entries of one list, in the file's order.
+using WordEntries = std::array<WordEntry, kListEntries>;
 
 enum class LoadErrorKind {
     CannotOpen,   // missing, unreadable, or not a regular file
@@ -43,13 +49,6 @@ struct LoadError {
 
     friend bool operator==(const LoadError&, const LoadError&) = default;
 };
-
-// The argument text of a command line: the arguments after the program's name,
-// joined with single spaces, so that an unquoted path with spaces survives.
-std::string argumentText(const std::vector<std::string>& arguments);
-
-// The list to load at start-up: the argument text whole, or "sample.tst" when it is empty.
-std::string ListPathAtStart(std::string_view arguments);
 
 // Reads the fields of one list file in order. Fields are separated by commas and line
 // ends (CR LF, LF or CR); see README.md for the full syntax. Every field comes back as
@@ -98,5 +97,9 @@ private:
     std::size_t m_len = 0;
     bool m_atLineStart = true; // no comma since the last line end: a line end here is blank
 };
+
+// The ten entries of the list at `path`, fields exactly as the reader gives them (UTF-8,
+// nothing normalised), or why they could not all be read. The file is closed on every path.
+std::variant<WordEntries, LoadError> readWordList(const std::string& path);
 
 } // namespace orthavel

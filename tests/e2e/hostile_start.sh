@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Started on a list that cannot be loaded, the program shows its message and exits
-# non-zero, never showing the test window: for every list of tests/hostile_lists.h.
+# non-zero, never showing the test window: for every list of tests/support/hostile_lists.h.
 #
 #   hostile_start.sh ORTHAVEL MAKE_HOSTILE_LISTS ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"

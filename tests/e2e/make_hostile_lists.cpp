@@ -1,4 +1,4 @@
-// Makes the hostile lists of tests/hostile_lists.h in a folder and prints one line for
+// Makes the hostile lists of tests/support/hostile_lists.h in a folder and prints one line for
 // each, its name and its path, separated by a tab: the start-up tests read them back.
 
 #include "hostile_lists.h"

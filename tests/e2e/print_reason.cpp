@@ -2,7 +2,7 @@
 // what came of it to standard output: "printed", or the reason the message box would
 // give. The print tests run it against their own print service in each state.
 
-#include "print_job.h"
+#include "page/cups_printer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // the bound, or silence, and never crash, hang or leak.
 
 #include "fuzz_support.h"
-#include "speech_synthesizer.h"
+#include "speech/speech_synthesizer.h"
 #include "spoken_text.h"
 #include "text_encoding.h"
 

@@ -2,8 +2,8 @@
 // through the regular-file read, the size bound and SDL's WAVE decoder exactly as the
 // player calls them, and must give samples or nothing, never a crash, a hang or a leak.
 
+#include "audio/wave_file.h"
 #include "fuzz_support.h"
-#include "wave_file.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,8 @@
-#include "form_fonts.h"
+#include "command_line.h"
 #include "harness.h"
-#include "main_window.h"
-#include "marker_field.h"
+#include "test_window/form_fonts.h"
+#include "test_window/main_window.h"
+#include "test_window/marker_field.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -439,7 +440,7 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
     Recorders recorders;
     MessageLog& messages = recorders.messages;
     Form1 form(recorders.seams());
-    const bool loaded = form.loadAtStart({});
+    const bool loaded = form.loadAtStart(listToOpenAtStart({}));
     QDir::setCurrent(previous);
     QVERIFY(!loaded);
     QCOMPARE(messages.texts, std::vector<QString>{"The word list \"" + empty.path() +
@@ -472,7 +473,7 @@ void FormTest::startUpMessages()
     QFETCH(QString, message);
     Recorders recorders;
     Form1 form(recorders.seams());
-    QVERIFY(!form.loadAtStart({QFile::encodeName(argument).toStdString()}));
+    QVERIFY(!form.loadAtStart(QFile::encodeName(argument).toStdString()));
     QCOMPARE(recorders.messages.texts, std::vector<QString>{message});
 }
 
@@ -515,14 +516,14 @@ void FormTest::withoutSampleHereTheInstalledOneOpens()
 
     Recorders recorders;
     Form1 form(recorders.seams());
-    const bool loaded = form.loadAtStart({});
+    const bool loaded = form.loadAtStart(listToOpenAtStart({}));
     // Its sounds are found beside it.
     form.show();
     QTest::mouseClick(form.Command1(0), Qt::LeftButton);
     // A list named on the command line is never replaced by the sample.
     Recorders named;
     Form1 other(named.seams());
-    const bool otherLoaded = other.loadAtStart({"missing.tst"});
+    const bool otherLoaded = other.loadAtStart(listToOpenAtStart({"missing.tst"}));
     QDir::setCurrent(previous);
 
     QVERIFY(loaded);

@@ -2,8 +2,8 @@
 
 // A real window with recorders in place of the platform, for the widget tests.
 
-#include "main_window.h"
 #include "recorders.h"
+#include "test_window/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,7 +48,7 @@ struct Harness : Recorders {
     explicit Harness(const QString& list = kFixtures + "/ten.tst", bool show = true)
     {
         form = std::make_unique<Form1>(seams());
-        loaded = form->loadAtStart({list.toStdString()});
+        loaded = form->loadAtStart(list.toStdString());
         if (show && loaded) {
             form->show();
             active = QTest::qWaitForWindowActive(form.get());

@@ -1,8 +1,9 @@
+#include "audio/wave_file.h"
 #include "harness.h"
 #include "hostile_inputs.h"
 #include "hostile_lists.h"
-#include "marker_field.h"
-#include "sound_player.h"
+#include "sdl_sound_output.h"
+#include "test_window/marker_field.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,9 +144,9 @@ void HostileTest::hostileSound()
 
     Recorders recorders;
     WindowSeams seams = recorders.seams();
-    seams.sound = std::make_unique<SdlSoundPlayer>();
+    seams.sound = std::make_unique<SdlSoundOutput>();
     Form1 form(std::move(seams));
-    QVERIFY(form.loadAtStart({listPath.toStdString()}));
+    QVERIFY(form.loadAtStart(listPath.toStdString()));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -190,9 +191,9 @@ void HostileTest::aThousandQuickReadsLeaveTheWindowWorking()
 {
     Recorders recorders;
     WindowSeams seams = recorders.seams();
-    seams.sound = std::make_unique<SdlSoundPlayer>();
+    seams.sound = std::make_unique<SdlSoundOutput>();
     Form1 form(std::move(seams));
-    QVERIFY(form.loadAtStart({(kSample + "/sample.tst").toStdString()}));
+    QVERIFY(form.loadAtStart((kSample + "/sample.tst").toStdString()));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 

@@ -1,9 +1,9 @@
 // The letter marks of a finished test: where they show, how they follow the pupil's
 // edits, what a screen reader hears, and that they are on the screen and the page.
 
-#include "flat_line_edit.h"
 #include "harness.h"
-#include "print_job.h"
+#include "page/printed_page.h"
+#include "test_window/flat_line_edit.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -1,8 +1,10 @@
 #include "build_info.h"
+#include "dialogs/qt_file_dialog.h"
 #include "harness.h"
-#include "marker_field.h"
-#include "menu_commands.h"
-#include "print_job.h"
+#include "page/printed_page.h"
+#include "seams/printer.h"
+#include "test_window/marker_field.h"
+#include "test_window/menu_commands.h"
 
 #include <QAction>
 #include <QApplication>

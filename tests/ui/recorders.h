@@ -1,10 +1,10 @@
 #pragma once
 
-#include "file_dialog.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "print_job.h"
-#include "sound_player.h"
+#include "seams/file_dialog.h"
+#include "seams/message_boxes.h"
+#include "seams/printer.h"
+#include "seams/sound_output.h"
+#include "test_window/main_window.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,9 +21,9 @@ struct SoundLog {
     std::vector<std::string> words; // what would be spoken were the recording unplayable
 };
 
-class RecordingSoundPlayer final : public SoundPlayer {
+class RecordingSoundOutput final : public SoundOutput {
 public:
-    explicit RecordingSoundPlayer(SoundLog& log) : m_log(log) {}
+    explicit RecordingSoundOutput(SoundLog& log) : m_log(log) {}
     void play(const std::string& path, const std::string& word) override
     {
         m_log.played.push_back(path);
@@ -106,7 +106,7 @@ struct Recorders {
 
     WindowSeams seams()
     {
-        return {std::make_unique<RecordingSoundPlayer>(sounds),
+        return {std::make_unique<RecordingSoundOutput>(sounds),
                 std::make_unique<RecordingMessageBoxes>(messages),
                 std::make_unique<ScriptedFileDialog>(dialog),
                 std::make_unique<RecordingPrinter>(prints)};

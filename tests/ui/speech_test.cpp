@@ -6,7 +6,7 @@
 #include "harness.h"
 #include "hostile_inputs.h"
 #include "hostile_words.h"
-#include "sound_player.h"
+#include "sdl_sound_output.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +51,9 @@ struct Window {
     explicit Window(const QString& list)
     {
         WindowSeams seams = recorders.seams();
-        seams.sound = std::make_unique<SdlSoundPlayer>();
+        seams.sound = std::make_unique<SdlSoundOutput>();
         form = std::make_unique<Form1>(std::move(seams));
-        if (form->loadAtStart({list.toStdString()})) {
+        if (form->loadAtStart(list.toStdString())) {
             form->show();
             ready = QTest::qWaitForWindowActive(form.get());
         }

@@ -1,0 +1,92 @@
+#include "dialogs/qt_file_dialog.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace orthavel {
+
+namespace {
+
+// Qt's file dialog saves its last folder, history and view to the user's QtProject.conf
+// whenever it closes. Orthavel writes no files and keeps nothing between runs, so the
+// user-scope settings of this process point at a place where no file can be made, and
+// the dialog starts afresh each time.
+void keepNoSettings()
+{
+    static const bool done = [] {
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+// Large enough that a long list name and the Size, Type and Date columns read in full,
+// and centred over the test rather than at the corner of the screen.
+void fitAndCentre(QFileDialog& dialog, QWidget* parent)
+{
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+    const QFontMetrics metrics(dialog.font());
+    QSize size(metrics.averageCharWidth() * 110, metrics.height() * 26);
+    const QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    const QScreen* screen = window != nullptr ? window->screen() : dialog.screen();
+    if (screen != nullptr) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    }
+    dialog.resize(size);
+    if (window != nullptr) {
+        QRect frame(QPoint(), size);
+        frame.moveCenter(window->frameGeometry().center());
+        if (screen != nullptr) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - frame.width()));
+            frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - frame.height()));
+        }
+        dialog.move(frame.topLeft());
+    }
+}
+
+} // namespace
+
+QString QtFileDialog::showOpen(QWidget* parent, const QString& fileName)
+{
+    keepNoSettings();
+    QFileDialog dialog(parent, QFileDialog::tr("File Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Any name may be typed; one that does not load ends the command quietly.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The pattern in the name box lists only matching files. There is no list of file
+    // types to choose from, so Qt's type chooser is hidden.
+    dialog.setNameFilter(fileName);
+    for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {
+        if (auto* widget = dialog.findChild<QWidget*>(QLatin1String(name))) {
+            widget->hide();
+        }
+    }
+    dialog.selectFile(fileName);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    fitAndCentre(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return fileName;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace orthavel

@@ -1,0 +1,542 @@
+#include "test_window/main_window.h"
+
+#include "program_icon.h"
+#include "sound_path.h"
+#include "test_window/flat_line_edit.h"
+#include "test_window/form_fonts.h"
+#include "test_window/marker_field.h"
+#include "test_window/menu_commands.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace orthavel {
+
+namespace {
+
+// The window is laid out in twips, 15 to a logical pixel; Qt scales for high DPI.
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+constexpr int kClientWidth = 8085;
+constexpr int kClientHeight = 5895;
+constexpr int kRowTop = 360;
+constexpr int kRowPitch = 480;
+
+constexpr std::array<std::array<int, 2>, kRowCount> kMarkerSizes = {{{735, 510},
+                                                                     {975, 990},
+                                                                     {735, 750},
+                                                                     {855, 630},
+                                                                     {735, 870},
+                                                                     {1095, 750},
+                                                                     {855, 750},
+                                                                     {735, 750},
+                                                                     {1095, 750},
+                                                                     {1095, 750}}};
+
+const QColor kAnswerInk(0, 0, 192);
+const QColor kMarkerInk(0, 0, 255);
+const QColor kCorrectionPaper(0, 255, 255);
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void setColours(QWidget* widget, const QColor& ink, const QColor& paper)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::Base, paper);
+    widget->setPalette(palette);
+}
+
+// A text control takes the board's value only when it differs, so the cursor and undo
+// history of the field being typed in survive the round trip.
+void showText(QLineEdit* field, const std::string& text)
+{
+    const QString value = fromUtf8(text);
+    if (field->text() == value) {
+        return;
+    }
+    if (auto* flat = qobject_cast<FlatLineEdit*>(field)) {
+        flat->showProgramText(value);
+    } else {
+        field->setText(value);
+    }
+}
+
+// The test is a sheet of paper: its fixed colours (white panel and fields, cyan
+// corrections, blue ink) are made for a light window colour. Under a light desktop the
+// sheet takes the desktop's own colours; under a dark one it keeps the style's light
+// colours, as paper stays white in a dark room. The menu bar and dialogs follow the
+// desktop either way.
+QPalette sheetPalette(const QPalette& desktop)
+{
+    const bool dark =
+        desktop.color(QPalette::Base).lightness() < desktop.color(QPalette::Text).lightness();
+    QPalette palette = dark ? QApplication::style()->standardPalette() : desktop;
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    return palette;
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+QString loadFailureText(const LoadError& failure)
+{
+    // The file by its full path, so that the teacher can find it, and why in plain words.
+    const QString path =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(failure.path))).absoluteFilePath();
+    const QString list = Form1::tr("The word list \"%1\"").arg(path);
+    switch (failure.kind) {
+    case LoadErrorKind::CannotOpen:
+        switch (failure.cause) {
+        case OpenFailure::Missing:
+            return Form1::tr("%1 cannot be opened: there is no such file.").arg(list);
+        case OpenFailure::Folder:
+            return Form1::tr("%1 cannot be opened: it is a folder, not a file.").arg(list);
+        case OpenFailure::NotAFile:
+            return Form1::tr("%1 cannot be opened: it is not an ordinary file.").arg(list);
+        case OpenFailure::NotPermitted:
+            return Form1::tr("%1 cannot be opened: you are not allowed to read it.").arg(list);
+        case OpenFailure::None:
+        case OpenFailure::Other:
+            break;
+        }
+        return Form1::tr("%1 cannot be opened.").arg(list);
+    case LoadErrorKind::CannotRead:
+        return Form1::tr("%1 could not be read.").arg(list);
+    case LoadErrorKind::EndsEarly:
+        return Form1::tr("%1 ends before its tenth word and sound.").arg(list);
+    case LoadErrorKind::FieldTooLong:
+        return Form1::tr("%1 has a word or sound name longer than %2 bytes.")
+            .arg(list)
+            .arg(kMaxFieldBytes);
+    }
+    return Form1::tr("%1 cannot be loaded.").arg(list);
+}
+
+Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(std::move(seams))
+{
+    MarkerField::installAccessibility();
+    setWindowTitle(QStringLiteral("Orthavel"));
+    setWindowIcon(programIcon());
+    // A fixed dialog frame: title bar and system menu, no minimize or maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1"));
+    client->setFixedSize(px(kClientWidth), px(kClientHeight));
+    client->setFont(windowFont());
+    client->setPalette(sheetPalette(client->palette()));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    createPanel(client);
+    createRows(client);
+    createFooter(client);
+    createMenus();
+    setTabOrder();
+    connectEvents();
+
+    m_board.setObserver([this](const BoardChange& change) { mirror(change); });
+    mirrorAll();
+    client->installEventFilter(this);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(px(300), px(735));
+}
+
+Form1::~Form1() = default;
+
+QLineEdit* Form1::Text1(int i) const
+{
+    return m_answers.at(index(i));
+}
+MarkerField* Form1::Text2(int i) const
+{
+    ensureHiddenControls();
+    return m_markers.at(index(i));
+}
+QLineEdit* Form1::Text3(int i) const
+{
+    ensureHiddenControls();
+    return m_corrections.at(index(i));
+}
+QLineEdit* Form1::Text4() const
+{
+    ensureHiddenControls();
+    return m_score;
+}
+
+void Form1::ensureHiddenControls() const
+{
+    // Asked for before they were made (a test, an accessibility client): made now.
+    if (m_score == nullptr) {
+        const_cast<Form1*>(this)->createHiddenControls();
+    }
+}
+
+void Form1::createPanel(QWidget* client)
+{
+    m_picture = new QFrame(client);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setGeometry(twips(0, 0, 8055, 5895));
+    m_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_picture->setLineWidth(1);
+    QPalette palette = m_picture->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_picture->setPalette(palette);
+    m_picture->setAutoFillBackground(true);
+    // The first tab stop: holding the focus at start-up, it shows no focus itself.
+    m_picture->setFocusPolicy(Qt::StrongFocus);
+    m_picture->setAccessibleName(tr("Spelling test"));
+}
+
+void Form1::createRows(QWidget* client)
+{
+    // The Read buttons and the answers; the controls hidden until the finish come later.
+    for (int i = 0; i < kRowCount; ++i) {
+        const int top = kRowTop + kRowPitch * i;
+        const QString number = QString::number(i + 1);
+
+        auto* read = new QPushButton(client);
+        read->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        read->setGeometry(twips(240, top, 975, 375));
+        read->setFont(arialBold(9));
+        read->setAutoDefault(false);
+        read->setAccessibleName(tr("Read word %1").arg(number));
+        read->installEventFilter(this);
+        m_readButtons[index(i)] = read;
+
+        auto* answer = new FlatLineEdit(client);
+        answer->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        answer->setGeometry(twips(1440, top, 2175, 405));
+        answer->setFont(arialBold(12));
+        setColours(answer, kAnswerInk, Qt::white);
+        // Nothing may spell for the pupil.
+        answer->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+        answer->setAccessibleName(tr("Answer %1").arg(number));
+        answer->installEventFilter(this);
+        m_answers[index(i)] = answer;
+    }
+}
+
+void Form1::createHiddenControls()
+{
+    if (m_score != nullptr) {
+        return;
+    }
+    QWidget* client = centralWidget();
+    const QColor paper = client->palette().color(QPalette::Base);
+    // Created in stacking order, above the rows: the markers (a later row's above an
+    // earlier row's), then the correct spellings above them all, then the score line.
+    for (int i = 0; i < kRowCount; ++i) {
+        const int top = kRowTop + kRowPitch * i;
+        auto* marker = new MarkerField(client);
+        marker->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        const auto& size = kMarkerSizes[index(i)];
+        marker->setGeometry(twips(3720, top, size[0], size[1]));
+        marker->setFont(markerFont(marker->drawsFaces()));
+        setColours(marker, kMarkerInk, i == 0 || i == 2 ? QColor(Qt::white) : paper);
+        marker->setAccessibleName(tr("Result %1").arg(i + 1));
+        m_markers[index(i)] = marker;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        const int top = kRowTop + kRowPitch * i;
+        auto* correction = new FlatLineEdit(client);
+        correction->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        correction->setGeometry(twips(4200, top, 2295, 405));
+        correction->setFont(arialBold(12));
+        setColours(correction, client->palette().color(QPalette::Text), kCorrectionPaper);
+        correction->setAccessibleName(tr("Correct spelling %1").arg(i + 1));
+        m_corrections[index(i)] = correction;
+    }
+
+    m_score = new FlatLineEdit(client);
+    m_score->setObjectName(QStringLiteral("Text4"));
+    m_score->setGeometry(twips(2160, 5400, 4332, 372));
+    m_score->setAccessibleName(tr("Score"));
+
+    for (int i = 0; i < kRowCount; ++i) {
+        connect(m_markers[index(i)], &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_board.setMarkerText(i, text.toStdString()); });
+        connect(
+            m_corrections[index(i)], &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { m_board.setCorrectSpelling(i, text.toStdString()); });
+    }
+    connect(m_score, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_board.setScoreText(text.toStdString()); });
+    setTabOrder();
+    // Hidden, each holds nothing yet; the board says what each shows from now on.
+    using Item = BoardChange::Item;
+    for (int i = 0; i < kRowCount; ++i) {
+        for (const Item item : {Item::MarkerShown, Item::CorrectSpellingShown, Item::LetterMarks}) {
+            mirror({item, i});
+        }
+    }
+    mirror({Item::ScoreShown, -1});
+}
+
+void Form1::createFooter(QWidget* client)
+{
+    m_doneButton = new QPushButton(tr("I'm Done!"), client);
+    m_doneButton->setObjectName(QStringLiteral("Command2"));
+    m_doneButton->setGeometry(twips(240, 5400, 1695, 375));
+    m_doneButton->setAutoDefault(false);
+    m_doneButton->installEventFilter(this);
+}
+
+void Form1::createMenus()
+{
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("File"));
+    m_fileOpen = m_fileMenu->addAction(tr("&Open"));
+    m_filePrint = m_fileMenu->addAction(tr("&Print..."));
+    m_fileExit = m_fileMenu->addAction(tr("&Exit"));
+    m_helpMenu = menuBar()->addMenu(tr("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("Help"));
+    m_about = m_helpMenu->addAction(tr("&About"));
+    m_fileOpen->setObjectName(QStringLiteral("FileOpen"));
+    m_filePrint->setObjectName(QStringLiteral("FilePrint"));
+    m_fileExit->setObjectName(QStringLiteral("FileExit"));
+    m_about->setObjectName(QStringLiteral("About"));
+}
+
+void Form1::setTabOrder()
+{
+    std::vector<QWidget*> order = {m_picture, Command1(0), Text1(0), m_markers[0],
+                                   m_corrections[0]};
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(Command1(i));
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(Text1(i));
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(m_markers[index(i)]);
+    }
+    for (int i = 1; i < kRowCount; ++i) {
+        order.push_back(m_corrections[index(i)]);
+    }
+    order.push_back(m_doneButton);
+    order.push_back(m_score);
+    // Before the hidden controls exist, the others in the same order.
+    std::erase(order, nullptr);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    }
+}
+
+void Form1::connectEvents()
+{
+    for (int i = 0; i < kRowCount; ++i) {
+        connect(Command1(i), &QPushButton::clicked, this, [this, i] { command1Click(i); });
+        // textEdited: the user's own edits; the program's go to the board directly.
+        connect(Text1(i), &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { m_board.SetAnswer(i, text.toStdString()); });
+    }
+    connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
+    m_commands =
+        new MenuCommands({*this, *m_seams.files, *m_seams.printer, *m_seams.messages,
+                          [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
+                          [this]() -> const std::string& { return m_board.listPath(); },
+                          [this] { return m_board.spelledAsListed(); }},
+                         this);
+    connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
+    connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
+    connect(m_fileExit, &QAction::triggered, m_commands, &MenuCommands::FileExit);
+    connect(m_about, &QAction::triggered, m_commands, &MenuCommands::About);
+}
+
+bool Form1::loadAtStart(const std::string& path)
+{
+    return loadList(path, LoadCaller::StartUp);
+}
+
+bool Form1::loadList(const std::string& path, LoadCaller caller)
+{
+    if (const auto failure = m_board.LoadList(path)) {
+        if (caller == LoadCaller::StartUp) {
+            m_seams.messages->show(nullptr, MessageBoxes::Kind::Warning, loadFailureText(*failure));
+        }
+        return false;
+    }
+    m_board.RefreshRows();
+    // At start-up the panel takes the focus, so no control shows it; after File > Open
+    // the pupil starts at the first Read button.
+    QWidget* first = caller == LoadCaller::StartUp ? static_cast<QWidget*>(m_picture) : Command1(0);
+    first->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Form1::command1Click(int i)
+{
+    const std::string& sound = m_board.Sounds()[index(i)];
+    m_seams.sound->play(resolveSoundPath(sound, m_board.listPath()), m_board.Words()[index(i)]);
+    Text1(i)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::focusAfterAnswer(int i)
+{
+    QWidget* next = i < kRowCount - 1 ? static_cast<QWidget*>(Command1(i + 1)) : m_doneButton;
+    next->setFocus(Qt::TabFocusReason);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        // The first frame is being drawn: the hidden controls are made just after it.
+        centralWidget()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { createHiddenControls(); });
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    for (int i = 0; i < kRowCount; ++i) {
+        if (watched == Text1(i)) {
+            // Enter, or a tab character that got past focus navigation, moves on; the
+            // key itself still reaches the field.
+            const bool tabCharacter =
+                key->text() == QLatin1String("\t") && key->key() != Qt::Key_Tab;
+            if (isEnter(key) || tabCharacter) {
+                focusAfterAnswer(i);
+            }
+            return false;
+        }
+    }
+    // A focused button is pressed by Enter as well as Space; none is a default button.
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key)) {
+        if (!key->isAutoRepeat()) {
+            button->click();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::mirror(const BoardChange& change)
+{
+    using Item = BoardChange::Item;
+    // A hidden marker, correction or score line holds no text at all: a screen reader
+    // (or any accessibility client) reads a control's text whether or not it is shown,
+    // and must not hand the pupil the answers before the finish. The board keeps them.
+    auto reveal = [](QLineEdit* field, bool shown, const std::string& text) {
+        if (shown) {
+            showText(field, text);
+        } else {
+            field->clear();
+        }
+        field->setVisible(shown);
+    };
+    const int i = change.row;
+    if (m_score == nullptr) {
+        // The hidden controls are not made yet: made hidden and empty, they need nothing
+        // until one of them is to be shown, and then are made with everything mirrored.
+        const bool shows = i < 0
+                               ? m_board.score().shown
+                               : m_board.row(i).markerShown || m_board.row(i).correctSpellingShown;
+        const bool hiddenItem =
+            i < 0 || change.item == Item::MarkerText || change.item == Item::MarkerShown ||
+            change.item == Item::CorrectSpelling || change.item == Item::CorrectSpellingShown ||
+            change.item == Item::LetterMarks;
+        if (hiddenItem) {
+            if (shows) {
+                createHiddenControls();
+                mirror(change);
+            }
+            return;
+        }
+    }
+    if (i < 0) {
+        const ScoreLine& score = m_board.score();
+        reveal(m_score, score.shown, score.text);
+        return;
+    }
+    const BoardRow& row = m_board.row(i);
+    switch (change.item) {
+    case Item::ReadCaption:
+        Command1(i)->setText(fromUtf8(row.readCaption));
+        break;
+    case Item::Answer:
+        showText(Text1(i), row.answer);
+        break;
+    case Item::MarkerText:
+    case Item::MarkerShown:
+        reveal(m_markers[index(i)], row.markerShown, row.markerText);
+        break;
+    case Item::CorrectSpelling:
+    case Item::CorrectSpellingShown:
+        reveal(m_corrections[index(i)], row.correctSpellingShown, row.correctSpelling);
+        break;
+    case Item::LetterMarks:
+        showLetterMarks(i);
+        break;
+    case Item::Word:
+    case Item::Sound:
+    case Item::ScoreText:
+    case Item::ScoreShown:
+        break;
+    }
+}
+
+void Form1::showLetterMarks(int i)
+{
+    const BoardRow& row = m_board.row(i);
+    FlatLineEdit* answer = m_answers[index(i)];
+    FlatLineEdit* correction = m_corrections[index(i)];
+    if (!row.letterMarks) {
+        answer->clearLetterMarks();
+        correction->clearLetterMarks();
+        answer->setAccessibleDescription(QString());
+        return;
+    }
+    const LetterMarks& marks = *row.letterMarks;
+    answer->setLetterMarks(row.answer, marks.answer, marks.missing);
+    correction->setLetterMarks(row.correctSpelling, marks.correct, {});
+    // The same, in words, for a screen reader.
+    answer->setAccessibleDescription(
+        fromUtf8(describeMarks(row.answer, row.correctSpelling, marks)));
+}
+
+void Form1::mirrorAll()
+{
+    using Item = BoardChange::Item;
+    for (int i = 0; i < kRowCount; ++i) {
+        for (const Item item :
+             {Item::ReadCaption, Item::Answer, Item::MarkerText, Item::MarkerShown,
+              Item::CorrectSpelling, Item::CorrectSpellingShown, Item::LetterMarks}) {
+            mirror({item, i});
+        }
+    }
+    mirror({Item::ScoreText, -1});
+    mirror({Item::ScoreShown, -1});
+}
+
+} // namespace orthavel

@@ -1,0 +1,124 @@
+#pragma once
+
+// Form1, the program's one window. Data flows one way round: a control's event goes
+// to the board through one setter (SetAnswer, FinishQuiz, ...); the board reports each
+// change it makes; mirror() copies that one item into its control. No rule of the test
+// lives here, and no control's text is read back as state.
+
+#include "quiz_board.h"
+#include "seams/file_dialog.h"
+#include "seams/message_boxes.h"
+#include "seams/printer.h"
+#include "seams/sound_output.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace orthavel {
+
+class FlatLineEdit;
+class MarkerField;
+class MenuCommands;
+
+// What the window reaches the platform through; tests put recorders here.
+struct WindowSeams {
+    std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<FileDialog> files;
+    std::unique_ptr<Printer> printer;
+};
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(WindowSeams seams, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The window's Load step, before it is first shown: loads the list at `path` and
+    // fills the rows. On failure it has shown a message naming the failure and the file,
+    // and the program should end.
+    bool loadAtStart(const std::string& path);
+
+    const QuizBoard& board() const { return m_board; }
+
+    QFrame* Picture1() const { return m_picture; }
+    QPushButton* Command1(int i) const { return m_readButtons.at(index(i)); }
+    QLineEdit* Text1(int i) const;
+    MarkerField* Text2(int i) const;
+    QLineEdit* Text3(int i) const;
+    QPushButton* Command2() const { return m_doneButton; }
+    QLineEdit* Text4() const;
+
+    QMenu* File() const { return m_fileMenu; }
+    QMenu* Help() const { return m_helpMenu; }
+    QAction* FileOpen() const { return m_fileOpen; }
+    QAction* FilePrint() const { return m_filePrint; }
+    QAction* FileExit() const { return m_fileExit; }
+    QAction* About() const { return m_about; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static std::size_t index(int i) { return static_cast<std::size_t>(i); }
+
+    void createPanel(QWidget* client);
+    void createRows(QWidget* client);
+    void createFooter(QWidget* client);
+    // The markers, corrections and score line, which stay hidden until the finish: made
+    // once the window's first frame is on the screen (or when first asked for), so that
+    // the pupil does not wait for them to see the test.
+    void createHiddenControls();
+    void ensureHiddenControls() const;
+    void createMenus();
+    void setTabOrder();
+    void connectEvents();
+
+    void mirror(const BoardChange& change);
+    void mirrorAll();
+    // A finished wrong row's letter marks, in its answer and correction fields.
+    void showLetterMarks(int i);
+
+    // The one load sequence: LoadList, then RefreshRows and the focus where the caller
+    // wants it. A failure at start-up shows its message; from File > Open it ends silently,
+    // the focus staying where it was.
+    enum class LoadCaller { StartUp, FileOpen };
+    bool loadList(const std::string& path, LoadCaller caller);
+
+    void command1Click(int i);
+    void focusAfterAnswer(int i);
+
+    QuizBoard m_board;
+    WindowSeams m_seams;
+
+    QFrame* m_picture = nullptr;
+    std::array<QPushButton*, kRowCount> m_readButtons{};
+    std::array<FlatLineEdit*, kRowCount> m_answers{};
+    std::array<MarkerField*, kRowCount> m_markers{};
+    std::array<FlatLineEdit*, kRowCount> m_corrections{};
+    QPushButton* m_doneButton = nullptr;
+    FlatLineEdit* m_score = nullptr;
+
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_fileOpen = nullptr;
+    QAction* m_filePrint = nullptr;
+    QAction* m_fileExit = nullptr;
+    QAction* m_about = nullptr;
+    MenuCommands* m_commands = nullptr;
+};
+
+// The start-up message for a list that would not load.
+QString loadFailureText(const LoadError& failure);
+
+} // namespace orthavel
