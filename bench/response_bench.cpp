@@ -183,7 +183,7 @@ int main(int argc, char* argv[])
         keys.push_back(timeMs([&] { QApplication::sendEvent(answer, &press); }));
         QApplication::sendEvent(answer, &release);
         // The marker must already hold the verdict on what was just typed.
-        if (form.board().row(0).markerText != "K") {
+        if (form.board().row(0).verdict != orthavel::Verdict::Wrong) {
             std::fprintf(stderr, "response_bench: the marker did not follow the key\n");
             return 1;
         }

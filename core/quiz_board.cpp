@@ -2,76 +2,56 @@
 
 #include "text_encoding.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <utility>
+#include <variant>
 
 namespace orthavel {
 
-std::string numberText(double number)
+namespace {
+
+std::size_t at(int i)
 {
-    std::string text(1, std::signbit(number) && number != 0.0 ? '-' : ' ');
-    const double magnitude = std::fabs(number);
-    char digits[64];
-    std::to_chars_result result{};
-    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
-        result =
-            std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(magnitude));
-    } else {
-        result = std::to_chars(std::begin(digits), std::end(digits), magnitude);
-    }
-    text.append(digits, result.ptr);
-    return text;
+    return static_cast<std::size_t>(i);
 }
+
+} // namespace
 
 std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
 {
     // All twenty fields are read and checked before anything changes: a list that fails
     // part-way leaves the board, its words and sounds, what is shown and the list's path
     // exactly as they were, so the pupil is never marked against one list while hearing
-    // another. The reader still stops at the twentieth field, and closes the file when
-    // it goes out of scope, failures included, so a failed load never blocks the next.
-    FieldReader reader;
-    if (auto failure = reader.open(path)) {
-        return failure;
+    // another.
+    auto read = readWordList(path);
+    if (const auto* failure = std::get_if<LoadError>(&read)) {
+        return *failure;
     }
-    std::array<WordEntry, kRowCount> entries;
-    for (WordEntry& entry : entries) {
-        auto word = reader.nextField();
-        if (word.error) {
-            return word.error;
-        }
-        auto sound = reader.nextField();
-        if (sound.error) {
-            return sound.error;
-        }
-        // Words are kept in form C, as they are compared; a sound's name is a file's name
-        // and goes to the player exactly as the list gives it.
-        entry = {toNfc(word.text), std::move(sound.text)};
-    }
-    reader.close();
+    loadEntries(std::get<WordEntries>(read), path);
+    return std::nullopt;
+}
 
-    m_listPath = path;
+void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath)
+{
+    m_listPath = std::move(listPath);
     setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);
-        const WordEntry& entry = entries[static_cast<std::size_t>(i)];
+        const WordEntry& entry = entries[at(i)];
         setShown(r.markerShown, false, BoardChange::Item::MarkerShown, i);
         markRow(i);
         setShown(r.correctSpellingShown, false, BoardChange::Item::CorrectSpellingShown, i);
-        setText(m_words[static_cast<std::size_t>(i)], entry.word, BoardChange::Item::Word, i);
-        setText(m_sounds[static_cast<std::size_t>(i)], entry.sound, BoardChange::Item::Sound, i);
+        // Words are kept in form C, as they are compared; a sound's name is a file's name
+        // and goes to the player exactly as the list gives it.
+        setText(m_words[at(i)], toNfc(entry.word), BoardChange::Item::Word, i);
+        setText(m_sounds[at(i)], entry.sound, BoardChange::Item::Sound, i);
     }
-    return std::nullopt;
 }
 
 int QuizBoard::spelledAsListed() const
 {
     int count = 0;
     for (int i = 0; i < kRowCount; ++i) {
-        count += sameText(m_rows[static_cast<std::size_t>(i)].answer,
-                          m_words[static_cast<std::size_t>(i)]);
+        count += sameText(m_rows[at(i)].answer, m_words[at(i)]);
     }
     return count;
 }
@@ -80,11 +60,17 @@ void QuizBoard::RefreshRows()
 {
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);
-        setText(r.readCaption, "Read " + numberText(i + 1), BoardChange::Item::ReadCaption, i);
+        if (r.number != i + 1) {
+            r.number = i + 1;
+            notify(BoardChange::Item::Number, i);
+        }
         SetAnswer(i, "");
-        setText(r.markerText, "", BoardChange::Item::MarkerText, i);
-        setText(r.correctSpelling, m_words[static_cast<std::size_t>(i)],
-                BoardChange::Item::CorrectSpelling, i);
+        // Clearing the answer judged it against the last list's word: not a judgement.
+        if (r.verdict != Verdict::NotJudged) {
+            r.verdict = Verdict::NotJudged;
+            notify(BoardChange::Item::Marker, i);
+        }
+        setText(r.correctSpelling, m_words[at(i)], BoardChange::Item::CorrectSpelling, i);
     }
 }
 
@@ -96,10 +82,13 @@ void QuizBoard::SetAnswer(int row, std::string_view text)
 
 void QuizBoard::CheckRow(int row)
 {
-    const BoardRow& r = rowAt(row);
-    const std::string_view marker =
-        sameText(r.answer, r.correctSpelling) ? kMarkerRight : kMarkerWrong;
-    setText(rowAt(row).markerText, marker, BoardChange::Item::MarkerText, row);
+    BoardRow& r = rowAt(row);
+    const Verdict verdict = sameText(r.answer, r.correctSpelling) ? Verdict::Right : Verdict::Wrong;
+    if (r.verdict != verdict || r.markerEdit) {
+        r.verdict = verdict;
+        r.markerEdit.reset();
+        notify(BoardChange::Item::Marker, row);
+    }
     markRow(row);
 }
 
@@ -115,9 +104,7 @@ void QuizBoard::markRow(int row)
     }
     if (marks != r.letterMarks) {
         r.letterMarks = std::move(marks);
-        if (m_observer) {
-            m_observer({BoardChange::Item::LetterMarks, row});
-        }
+        notify(BoardChange::Item::LetterMarks, row);
     }
 }
 
@@ -138,14 +125,22 @@ void QuizBoard::FinishQuiz()
         markRow(i);
     }
     setShown(m_score.shown, true, BoardChange::Item::ScoreShown, -1);
-    const float score = static_cast<float>(rightCount * 100) / 10.0f;
-    setText(m_score.text, "Your Score is " + numberText(score) + "%", BoardChange::Item::ScoreText,
-            -1);
+    // Worked out in single precision, as tenths of the rows: with ten rows always whole.
+    const float percent = static_cast<float>(rightCount * 100) / static_cast<float>(kRowCount);
+    if (m_score.percent != percent || m_score.edit) {
+        m_score.percent = percent;
+        m_score.edit.reset();
+        notify(BoardChange::Item::Score, -1);
+    }
 }
 
-void QuizBoard::setMarkerText(int row, std::string_view text)
+void QuizBoard::setMarkerEdit(int row, std::string_view text)
 {
-    setText(rowAt(row).markerText, text, BoardChange::Item::MarkerText, row);
+    BoardRow& r = rowAt(row);
+    if (r.markerEdit != text) {
+        r.markerEdit = std::string(text);
+        notify(BoardChange::Item::Marker, row);
+    }
 }
 
 void QuizBoard::setCorrectSpelling(int row, std::string_view text)
@@ -153,9 +148,12 @@ void QuizBoard::setCorrectSpelling(int row, std::string_view text)
     setText(rowAt(row).correctSpelling, text, BoardChange::Item::CorrectSpelling, row);
 }
 
-void QuizBoard::setScoreText(std::string_view text)
+void QuizBoard::setScoreEdit(std::string_view text)
 {
-    setText(m_score.text, text, BoardChange::Item::ScoreText, -1);
+    if (m_score.edit != text) {
+        m_score.edit = std::string(text);
+        notify(BoardChange::Item::Score, -1);
+    }
 }
 
 void QuizBoard::setText(std::string& target, std::string_view value, BoardChange::Item item,
@@ -165,9 +163,7 @@ void QuizBoard::setText(std::string& target, std::string_view value, BoardChange
         return;
     }
     target.assign(value);
-    if (m_observer) {
-        m_observer({item, row});
-    }
+    notify(item, row);
 }
 
 void QuizBoard::setShown(bool& target, bool value, BoardChange::Item item, int row)
@@ -176,6 +172,11 @@ void QuizBoard::setShown(bool& target, bool value, BoardChange::Item item, int r
         return;
     }
     target = value;
+    notify(item, row);
+}
+
+void QuizBoard::notify(BoardChange::Item item, int row) const
+{
     if (m_observer) {
         m_observer({item, row});
     }

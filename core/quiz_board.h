@@ -1,9 +1,10 @@
 #pragma once
 
-// The state of one spelling test and every rule that changes it: ten rows (Read
-// caption, answer, marker, correct spelling) and the score line. The window shows
-// this state and feeds the pupil's actions in; the board tells an observer each change
-// it makes, in order, so the window can mirror it without reading its controls back.
+// The state of one spelling test and every rule that changes it: ten rows (number,
+// answer, verdict, correct spelling) and the score. It holds values, not display text:
+// the window turns a verdict into a face and a score into "Your Score is  N%". The window
+// shows this state and feeds the pupil's actions in; the board tells an observer each
+// change it makes, so the window can mirror it without reading its controls back.
 
 #include "letter_marks.h"
 #include "word_list.h"
@@ -13,26 +14,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orthavel {
 
-inline constexpr int kRowCount = 10;
-
-// Marker texts; the marker's symbol font draws them as faces.
-inline constexpr std::string_view kMarkerRight = "J";
-inline constexpr std::string_view kMarkerWrong = "K";
+inline constexpr int kRowCount = kListEntries;
 
 // What an empty answer becomes when the pupil finishes.
 inline constexpr std::string_view kUnanswered = "?";
 
-// A number with one leading sign character, a space when it is not negative, and no
-// fraction part when it is whole: 1 -> " 1", 80 -> " 80", -3 -> "-3".
-std::string numberText(double number);
+// A row's judgement: its answer equals its correct spelling, or not; or the row has not
+// been judged since the last load.
+enum class Verdict { NotJudged, Right, Wrong };
 
 struct BoardRow {
-    std::string readCaption;
+    // The row's number as the pupil sees it (1 to 10) once the rows are refreshed; 0 before.
+    int number = 0;
     std::string answer;
-    std::string markerText;
+    Verdict verdict = Verdict::NotJudged;
+    // What the pupil typed over the shown marker, until the row is judged again; the
+    // window shows it in place of the verdict's face.
+    std::optional<std::string> markerEdit;
     bool markerShown = false;
     std::string correctSpelling;
     bool correctSpellingShown = false;
@@ -42,7 +44,10 @@ struct BoardRow {
 };
 
 struct ScoreLine {
-    std::string text;
+    // The score of the last finish, as a percentage; none before the first.
+    std::optional<float> percent;
+    // What the pupil typed over the shown score line, until the next finish.
+    std::optional<std::string> edit;
     bool shown = false;
 };
 
@@ -52,14 +57,14 @@ struct BoardChange {
     enum class Item {
         Word,
         Sound,
-        ReadCaption,
+        Number,
         Answer,
-        MarkerText,
+        Marker, // the verdict or the marker's edit
         MarkerShown,
         CorrectSpelling,
         CorrectSpellingShown,
         LetterMarks,
-        ScoreText,
+        Score, // the percentage or the score line's edit
         ScoreShown,
     };
     Item item;
@@ -75,32 +80,37 @@ public:
     // Called after every change, with the board already holding the new value.
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
-    // Reads the ten entries of a list into Words and Sounds, and hides the score line and
-    // each row's marker and correct spelling. All twenty fields are read first: on a
-    // failure nothing has changed. The file is closed on every path.
+    // Reads the ten entries of a list (readWordList) into Words and Sounds, and hides the
+    // score line and each row's marker and correct spelling. All twenty fields are read
+    // first: on a failure nothing has changed. The file is closed on every path.
     std::optional<LoadError> LoadList(const std::string& path);
 
-    // Captions, empty answers and markers, and each row's word as its correct spelling.
-    // Changes nothing that is shown or hidden.
+    // The same for entries that are already read, from the list at `listPath` (which
+    // the sounds' relative names are resolved against; it need not be read again).
+    void loadEntries(const WordEntries& entries, std::string listPath);
+
+    // Row numbers, empty answers, no verdicts, and each row's word as its correct
+    // spelling. Changes nothing that is shown or hidden.
     void RefreshRows();
 
     // A new answer for row i, typed or written by the program; always re-judges the row.
     void SetAnswer(int row, std::string_view text);
 
-    // Sets row i's marker to "J" when its answer equals its correct spelling exactly (both
-    // taken in Unicode form C, so a composed and a decomposed accent are one letter), else
-    // "K". Never shows or hides the marker. Once the marker is shown, a wrong answer's
-    // letter marks follow it.
+    // Judges row i Right when its answer equals its correct spelling exactly (both taken
+    // in Unicode form C, so a composed and a decomposed accent are one letter), else
+    // Wrong, and drops any edit of its marker. Never shows or hides the marker. Once the
+    // marker is shown, a wrong answer's letter marks follow it.
     void CheckRow(int row);
 
     // The "I'm Done!" step: "?" for empty answers, every marker and each wrong row's
-    // correct spelling shown, then the score line. Only ever shows things.
+    // correct spelling shown, then the score line with the percentage right (any edit of
+    // it dropped). Only ever shows things.
     void FinishQuiz();
 
     // Edits the pupil may make in fields that are shown; no rule runs on them.
-    void setMarkerText(int row, std::string_view text);
+    void setMarkerEdit(int row, std::string_view text);
     void setCorrectSpelling(int row, std::string_view text);
-    void setScoreText(std::string_view text);
+    void setScoreEdit(std::string_view text);
 
     const std::array<std::string, kRowCount>& Words() const { return m_words; }
     const std::array<std::string, kRowCount>& Sounds() const { return m_sounds; }
@@ -117,6 +127,7 @@ private:
     BoardRow& rowAt(int i) { return m_rows.at(static_cast<std::size_t>(i)); }
     void setText(std::string& target, std::string_view value, BoardChange::Item item, int row);
     void setShown(bool& target, bool value, BoardChange::Item item, int row);
+    void notify(BoardChange::Item item, int row) const;
     // The row's letter marks as its answer and marker now stand.
     void markRow(int row);
 

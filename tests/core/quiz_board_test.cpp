@@ -114,15 +114,18 @@ struct FailedLoadCase {
 // Everything the board holds, in one comparable text.
 std::string stateOf(const QuizBoard& board)
 {
-    std::string state = board.listPath() + "|" + board.score().text + "|" +
-                        (board.score().shown ? "shown" : "hidden");
+    const ScoreLine& score = board.score();
+    std::string state = board.listPath() + "|" +
+                        (score.percent ? std::to_string(*score.percent) : "none") + "|" +
+                        score.edit.value_or("no edit") + "|" + (score.shown ? "shown" : "hidden");
     for (int i = 0; i < kRowCount; ++i) {
         const BoardRow& r = board.row(i);
         const auto u = static_cast<std::size_t>(i);
-        state += "\n" + r.readCaption + "|" + r.answer + "|" + r.markerText + "|" +
-                 (r.markerShown ? "1" : "0") + "|" + r.correctSpelling + "|" +
-                 (r.correctSpellingShown ? "1" : "0") + "|" + board.Words()[u] + "|" +
-                 board.Sounds()[u];
+        state += "\n" + std::to_string(r.number) + "|" + r.answer + "|" +
+                 std::to_string(static_cast<int>(r.verdict)) + "|" +
+                 r.markerEdit.value_or("no edit") + "|" + (r.markerShown ? "1" : "0") + "|" +
+                 r.correctSpelling + "|" + (r.correctSpellingShown ? "1" : "0") + "|" +
+                 board.Words()[u] + "|" + board.Sounds()[u];
     }
     return state;
 }
@@ -192,7 +195,7 @@ TEST(ListLoad, FailedLoadDoesNotBlockTheNext)
 
 // --- the rows ------------------------------------------------------------------------
 
-TEST(QuizBoard, AfterALoadCaptionsHaveTwoSpacesAndEverythingIsEmptyAndHidden)
+TEST(QuizBoard, AfterALoadRowsAreNumberedAndEverythingIsEmptyAndHidden)
 {
     QuizBoard board = finishedBoard();
     ASSERT_FALSE(board.LoadList(fixture("second.tst")));
@@ -200,48 +203,43 @@ TEST(QuizBoard, AfterALoadCaptionsHaveTwoSpacesAndEverythingIsEmptyAndHidden)
     EXPECT_FALSE(board.score().shown);
     for (int i = 0; i < kRowCount; ++i) {
         const BoardRow& r = board.row(i);
-        EXPECT_EQ(r.readCaption, "Read  " + std::to_string(i + 1));
+        EXPECT_EQ(r.number, i + 1);
         EXPECT_EQ(r.answer, "");
-        EXPECT_EQ(r.markerText, "") << i;
+        EXPECT_EQ(r.verdict, Verdict::NotJudged) << i;
         EXPECT_FALSE(r.markerShown);
         EXPECT_EQ(r.correctSpelling, kSecondWords[static_cast<std::size_t>(i)]);
         EXPECT_FALSE(r.correctSpellingShown);
     }
-    EXPECT_EQ(board.row(9).readCaption, "Read  10");
 }
 
-TEST(QuizBoard, ClearingAnAnswerJudgesItAgainstTheOldWordBeforeTheMarkerIsEmptied)
+TEST(QuizBoard, AfterALoadNoRowIsJudgedThoughClearingItsAnswerJudgedIt)
 {
-    QuizBoard board = loadedBoard();
-    board.SetAnswer(0, "necessary");
+    // Row 0 right and row 1 wrong against the first list; clearing each answer judges it
+    // against that list's word once more (the row's old correct spelling) before the
+    // row is refreshed, and none of those judgements may survive the refresh.
+    QuizBoard board = finishedBoard();
+    board.SetAnswer(1, "wrong");
+    board.setMarkerEdit(2, "edited");
     ASSERT_FALSE(board.LoadList(fixture("second.tst")));
-    std::vector<BoardChange> row0;
-    std::vector<std::string> markers;
+    std::vector<Verdict> judged;
     board.setObserver([&](const BoardChange& change) {
-        if (change.row == 0) {
-            row0.push_back(change);
-            if (change.item == BoardChange::Item::MarkerText) {
-                markers.push_back(board.row(0).markerText);
-            }
+        if (change.row == 0 && change.item == BoardChange::Item::Marker) {
+            judged.push_back(board.row(0).verdict);
         }
     });
     board.RefreshRows();
-    using Item = BoardChange::Item;
-    // The caption is already "Read  1", so only the answer, the marker and the
-    // correct spelling change.
-    EXPECT_EQ(row0, (std::vector<BoardChange>{{Item::Answer, 0},
-                                              {Item::MarkerText, 0},
-                                              {Item::MarkerText, 0},
-                                              {Item::CorrectSpelling, 0}}));
-    // "" against "necessary" is wrong, then the marker is cleared.
-    EXPECT_EQ(markers, (std::vector<std::string>{"K", ""}));
+    EXPECT_EQ(judged, (std::vector<Verdict>{Verdict::Wrong, Verdict::NotJudged}));
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_EQ(board.row(i).verdict, Verdict::NotJudged) << i;
+        EXPECT_FALSE(board.row(i).markerEdit) << i;
+    }
 }
 
 struct JudgeCase {
     const char* name;
     friend void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.name; }
     std::string answer;
-    std::string marker;
+    Verdict verdict;
 };
 
 class Judging : public ::testing::TestWithParam<JudgeCase> {};
@@ -250,19 +248,19 @@ TEST_P(Judging, ComparesExactly)
 {
     QuizBoard board = loadedBoard();
     board.SetAnswer(2, GetParam().answer);
-    EXPECT_EQ(board.row(2).markerText, GetParam().marker);
+    EXPECT_EQ(board.row(2).verdict, GetParam().verdict);
     EXPECT_FALSE(board.row(2).markerShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Judging,
-                         ::testing::Values(JudgeCase{"exact", "friend", "J"},
-                                           JudgeCase{"capital", "Friend", "K"},
-                                           JudgeCase{"all_capitals", "FRIEND", "K"},
-                                           JudgeCase{"trailing_space", "friend ", "K"},
-                                           JudgeCase{"leading_space", " friend", "K"},
-                                           JudgeCase{"misspelt", "freind", "K"},
-                                           JudgeCase{"prefix", "frien", "K"},
-                                           JudgeCase{"empty", "", "K"}),
+                         ::testing::Values(JudgeCase{"exact", "friend", Verdict::Right},
+                                           JudgeCase{"capital", "Friend", Verdict::Wrong},
+                                           JudgeCase{"all_capitals", "FRIEND", Verdict::Wrong},
+                                           JudgeCase{"trailing_space", "friend ", Verdict::Wrong},
+                                           JudgeCase{"leading_space", " friend", Verdict::Wrong},
+                                           JudgeCase{"misspelt", "freind", Verdict::Wrong},
+                                           JudgeCase{"prefix", "frien", Verdict::Wrong},
+                                           JudgeCase{"empty", "", Verdict::Wrong}),
                          testing_support::CaseName());
 
 TEST(QuizBoard, JudgesAgainstTheShownCorrectSpellingNotTheWord)
@@ -270,7 +268,7 @@ TEST(QuizBoard, JudgesAgainstTheShownCorrectSpellingNotTheWord)
     QuizBoard board = loadedBoard();
     board.setCorrectSpelling(0, "neccessary");
     board.SetAnswer(0, "neccessary");
-    EXPECT_EQ(board.row(0).markerText, "J");
+    EXPECT_EQ(board.row(0).verdict, Verdict::Right);
     EXPECT_EQ(board.Words()[0], "necessary");
 }
 
@@ -280,12 +278,12 @@ struct ScoreCase {
     const char* name;
     friend void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
     int right;
-    std::string text;
+    float percent;
 };
 
 class Scores : public ::testing::TestWithParam<ScoreCase> {};
 
-TEST_P(Scores, ScoreLineText)
+TEST_P(Scores, PercentRight)
 {
     QuizBoard board = loadedBoard();
     for (int i = 0; i < kRowCount; ++i) {
@@ -293,14 +291,13 @@ TEST_P(Scores, ScoreLineText)
     }
     board.FinishQuiz();
     EXPECT_TRUE(board.score().shown);
-    EXPECT_EQ(board.score().text, GetParam().text);
+    EXPECT_EQ(board.score().percent, GetParam().percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Scores,
-                         ::testing::Values(ScoreCase{"none", 0, "Your Score is  0%"},
-                                           ScoreCase{"one", 1, "Your Score is  10%"},
-                                           ScoreCase{"seven", 7, "Your Score is  70%"},
-                                           ScoreCase{"all", 10, "Your Score is  100%"}),
+                         ::testing::Values(ScoreCase{"none", 0, 0.0f}, ScoreCase{"one", 1, 10.0f},
+                                           ScoreCase{"seven", 7, 70.0f},
+                                           ScoreCase{"all", 10, 100.0f}),
                          testing_support::CaseName());
 
 TEST(QuizBoard, FinishShowsMarkersEverywhereAndCorrectionsOnlyWhereWrong)
@@ -314,14 +311,14 @@ TEST(QuizBoard, FinishShowsMarkersEverywhereAndCorrectionsOnlyWhereWrong)
     for (int i = 0; i < kRowCount; ++i) {
         const BoardRow& r = board.row(i);
         EXPECT_TRUE(r.markerShown) << i;
-        EXPECT_EQ(r.markerText, i == 0 ? "J" : "K") << i;
+        EXPECT_EQ(r.verdict, i == 0 ? Verdict::Right : Verdict::Wrong) << i;
         EXPECT_EQ(r.correctSpellingShown, i != 0) << i;
         if (i >= 3) {
             EXPECT_EQ(r.answer, "?") << i;
         }
     }
     EXPECT_EQ(board.row(1).answer, "becuase");
-    EXPECT_EQ(board.score().text, "Your Score is  10%");
+    EXPECT_EQ(board.score().percent, 10.0f);
 }
 
 TEST(QuizBoard, QuestionMarkAsTheWordCountsAsRight)
@@ -329,19 +326,19 @@ TEST(QuizBoard, QuestionMarkAsTheWordCountsAsRight)
     QuizBoard board =
         loadedBoard(writeTemp("question.tst", "\"?\",q.wav\r\n" + std::string(18, ',') + "x"));
     board.FinishQuiz();
-    EXPECT_EQ(board.row(0).markerText, "J");
+    EXPECT_EQ(board.row(0).verdict, Verdict::Right);
     EXPECT_FALSE(board.row(0).correctSpellingShown);
-    EXPECT_EQ(board.score().text, "Your Score is  10%");
+    EXPECT_EQ(board.score().percent, 10.0f);
 }
 
 TEST(QuizBoard, SecondFinishAfterACorrectionScoresAfreshAndKeepsTheCorrectionShown)
 {
     QuizBoard board = finishedBoard();
-    EXPECT_EQ(board.score().text, "Your Score is  90%");
+    EXPECT_EQ(board.score().percent, 90.0f);
     board.SetAnswer(3, "beautiful");
     board.FinishQuiz();
-    EXPECT_EQ(board.score().text, "Your Score is  100%");
-    EXPECT_EQ(board.row(3).markerText, "J");
+    EXPECT_EQ(board.score().percent, 100.0f);
+    EXPECT_EQ(board.row(3).verdict, Verdict::Right);
     EXPECT_TRUE(board.row(3).correctSpellingShown);
 }
 
@@ -350,9 +347,9 @@ TEST(QuizBoard, TypingAfterTheFinishChangesTheShownMarkerButNotTheScore)
     QuizBoard board = finishedBoard();
     board.SetAnswer(0, "necesary");
     EXPECT_TRUE(board.row(0).markerShown);
-    EXPECT_EQ(board.row(0).markerText, "K");
+    EXPECT_EQ(board.row(0).verdict, Verdict::Wrong);
     EXPECT_FALSE(board.row(0).correctSpellingShown);
-    EXPECT_EQ(board.score().text, "Your Score is  90%");
+    EXPECT_EQ(board.score().percent, 90.0f);
 }
 
 TEST(QuizBoard, LetterMarksAppearAtTheFinishOnWrongRowsAndFollowTheAnswer)
@@ -396,20 +393,6 @@ TEST(QuizBoard, LetterMarksAppearAtTheFinishOnWrongRowsAndFollowTheAnswer)
     }
 }
 
-TEST(QuizBoard, FinishShowsTheScoreLineBeforeWritingIt)
-{
-    QuizBoard board = loadedBoard();
-    std::vector<BoardChange> scoreChanges;
-    board.setObserver([&](const BoardChange& change) {
-        if (change.row < 0) {
-            scoreChanges.push_back(change);
-        }
-    });
-    board.FinishQuiz();
-    EXPECT_EQ(scoreChanges, (std::vector<BoardChange>{{BoardChange::Item::ScoreShown, -1},
-                                                      {BoardChange::Item::ScoreText, -1}}));
-}
-
 // A copy kept only from change notices ends up equal to the board itself.
 TEST(QuizBoard, ObserverCanMirrorEveryChange)
 {
@@ -419,8 +402,9 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
     board.setObserver([&](const BoardChange& change) {
         using Item = BoardChange::Item;
         if (change.row < 0) {
-            if (change.item == Item::ScoreText) {
-                score.text = board.score().text;
+            if (change.item == Item::Score) {
+                score.percent = board.score().percent;
+                score.edit = board.score().edit;
             } else {
                 score.shown = board.score().shown;
             }
@@ -429,14 +413,15 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
         const BoardRow& from = board.row(change.row);
         BoardRow& to = rows[static_cast<std::size_t>(change.row)];
         switch (change.item) {
-        case Item::ReadCaption:
-            to.readCaption = from.readCaption;
+        case Item::Number:
+            to.number = from.number;
             break;
         case Item::Answer:
             to.answer = from.answer;
             break;
-        case Item::MarkerText:
-            to.markerText = from.markerText;
+        case Item::Marker:
+            to.verdict = from.verdict;
+            to.markerEdit = from.markerEdit;
             break;
         case Item::MarkerShown:
             to.markerShown = from.markerShown;
@@ -461,46 +446,45 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
     board.FinishQuiz();
     board.SetAnswer(5, "diferent");
     board.setCorrectSpelling(6, "Island");
-    board.setMarkerText(7, "smile");
-    board.setScoreText("edited");
+    board.setMarkerEdit(7, "smile");
+    board.setScoreEdit("edited");
     for (int i = 0; i < kRowCount; ++i) {
         const BoardRow& expected = board.row(i);
         const BoardRow& got = rows[static_cast<std::size_t>(i)];
-        EXPECT_EQ(got.readCaption, expected.readCaption) << i;
+        EXPECT_EQ(got.number, expected.number) << i;
         EXPECT_EQ(got.answer, expected.answer) << i;
-        EXPECT_EQ(got.markerText, expected.markerText) << i;
+        EXPECT_EQ(got.verdict, expected.verdict) << i;
+        EXPECT_EQ(got.markerEdit, expected.markerEdit) << i;
         EXPECT_EQ(got.markerShown, expected.markerShown) << i;
         EXPECT_EQ(got.correctSpelling, expected.correctSpelling) << i;
         EXPECT_EQ(got.correctSpellingShown, expected.correctSpellingShown) << i;
         EXPECT_EQ(got.letterMarks, expected.letterMarks) << i;
     }
     EXPECT_TRUE(rows[4].letterMarks.has_value());
-    EXPECT_EQ(score.text, "edited");
+    EXPECT_EQ(rows[7].markerEdit, "smile");
+    EXPECT_EQ(score.edit, "edited");
+    EXPECT_EQ(score.percent, board.score().percent);
     EXPECT_TRUE(score.shown);
 }
 
-struct NumberCase {
-    const char* name;
-    friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
-    double number;
-    std::string text;
-};
-
-class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(NumberTexts, SignCharacterThenDigits)
+TEST(QuizBoard, EditsOfTheMarkerAndTheScoreLastUntilTheNextJudgement)
 {
-    EXPECT_EQ(numberText(GetParam().number), GetParam().text);
+    QuizBoard board = finishedBoard(); // nine right, row 3 wrong
+    board.setMarkerEdit(3, "J");
+    board.setScoreEdit("Your Score is  100%");
+    EXPECT_EQ(board.row(3).markerEdit, "J");
+    EXPECT_EQ(board.row(3).verdict, Verdict::Wrong);
+    EXPECT_EQ(board.score().edit, "Your Score is  100%");
+    // A new answer judges the row again: the marker shows its verdict, not the edit.
+    board.SetAnswer(3, "wrong again");
+    EXPECT_FALSE(board.row(3).markerEdit);
+    EXPECT_EQ(board.row(3).verdict, Verdict::Wrong);
+    // The score line's edit stands until the next finish works the score out afresh.
+    EXPECT_EQ(board.score().edit, "Your Score is  100%");
+    board.FinishQuiz();
+    EXPECT_FALSE(board.score().edit);
+    EXPECT_EQ(board.score().percent, 90.0f);
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, NumberTexts,
-                         ::testing::Values(NumberCase{"zero", 0, " 0"}, NumberCase{"one", 1, " 1"},
-                                           NumberCase{"ten", 10, " 10"},
-                                           NumberCase{"eighty", 80, " 80"},
-                                           NumberCase{"hundred", 100, " 100"},
-                                           NumberCase{"negative", -3, "-3"},
-                                           NumberCase{"fraction", 2.5, " 2.5"}),
-                         testing_support::CaseName());
 
 TEST(QuizBoard, ThePrintedCountComparesAnswersWithTheListNotTheEditedFields)
 {
@@ -509,9 +493,9 @@ TEST(QuizBoard, ThePrintedCountComparesAnswersWithTheListNotTheEditedFields)
     // A pupil who types the wrong answer into the shown correction, and a perfect score
     // into the score line, makes the sheet look better, but not the count.
     board.setCorrectSpelling(3, "wrong");
-    board.setScoreText("Your Score is  100%");
+    board.setScoreEdit("Your Score is  100%");
     board.SetAnswer(3, "wrong");
-    EXPECT_EQ(board.row(3).markerText, "J");
+    EXPECT_EQ(board.row(3).verdict, Verdict::Right);
     EXPECT_EQ(board.spelledAsListed(), 9);
     board.SetAnswer(3, kTenWords[3]);
     EXPECT_EQ(board.spelledAsListed(), 10);
@@ -544,7 +528,7 @@ TEST_P(UnicodeAnswers, AreComparedInFormCAndOtherwiseExactly)
     ASSERT_FALSE(board.LoadList(writeTemp("unicode.tst", list)));
     board.RefreshRows();
     board.SetAnswer(0, c.answer);
-    EXPECT_EQ(board.row(0).markerText, c.right ? "J" : "K");
+    EXPECT_EQ(board.row(0).verdict, c.right ? Verdict::Right : Verdict::Wrong);
     // The answer stays as typed; the word is kept composed; the sound's name, a file's
     // name, is left exactly as the list gave it.
     EXPECT_EQ(board.row(0).answer, c.answer);

@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(board.row(0).letterMarks.has_value() ==
               (!board.Words()[1].empty() && board.Words()[1] != "?" &&
                !sameText(board.Words()[1], board.Words()[0])));
-        const std::string& score = board.score().text;
-        check(score.rfind("Your Score is  ", 0) == 0 && score.back() == '%');
+        const std::optional<float> percent = board.score().percent;
+        check(percent.has_value() && *percent >= 0.0f && *percent <= 100.0f);
     }
     return 0;
 }

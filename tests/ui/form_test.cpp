@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "harness.h"
 #include "test_window/form_fonts.h"
+#include "test_window/load_failure_text.h"
 #include "test_window/main_window.h"
 #include "test_window/marker_field.h"
 
@@ -351,7 +352,7 @@ void FormTest::typingGoesToTheBoard()
     HARNESS(h);
     h.typeAnswer(2, "frend");
     QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
-    QCOMPARE(h.form->board().row(2).markerText, std::string("K"));
+    QCOMPARE(h.form->board().row(2).verdict, Verdict::Wrong);
     QCOMPARE(h.form->Text2(2)->text(), QString()); // hidden, it tells nothing
     QVERIFY(!h.form->Text2(2)->isVisible());
     // Mending the middle of a word keeps the cursor where the pupil is typing.
@@ -359,7 +360,7 @@ void FormTest::typingGoesToTheBoard()
     QTest::keyClicks(h.form->Text1(2), "i");
     QCOMPARE(h.form->Text1(2)->text(), QStringLiteral("friend"));
     QCOMPARE(h.form->Text1(2)->cursorPosition(), 3);
-    QCOMPARE(h.form->board().row(2).markerText, std::string("J"));
+    QCOMPARE(h.form->board().row(2).verdict, Verdict::Right);
     QTest::keyClick(h.form->Text1(2), Qt::Key_Backspace);
     QCOMPARE(h.form->board().row(2).answer, std::string("frend"));
 }

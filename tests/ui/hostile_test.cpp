@@ -156,7 +156,7 @@ void HostileTest::hostileSound()
     QVERIFY(recorders.messages.texts.empty());
     // The window still answers.
     QTest::keyClicks(form.Text1(0), "word");
-    QCOMPARE(form.board().row(0).markerText, std::string("J"));
+    QCOMPARE(form.board().row(0).verdict, Verdict::Right);
 }
 
 void HostileTest::tenThousandOpensLeakNothing()
@@ -204,7 +204,7 @@ void HostileTest::aThousandQuickReadsLeaveTheWindowWorking()
         QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(k % kRowCount));
     }
     QTest::keyClicks(form.Text1(9), "believe");
-    QCOMPARE(form.board().row(9).markerText, std::string("J"));
+    QCOMPARE(form.board().row(9).verdict, Verdict::Right);
 }
 
 QTEST_MAIN(HostileTest)

@@ -166,7 +166,7 @@ void SpeechTest::hostileWords()
             QVERIFY2(focusName() == QStringLiteral("Text1_%1").arg(row), name);
             // The window still answers: typing marks the row.
             QTest::keyClicks(w.form->Text1(row), "x");
-            QVERIFY2(w.form->board().row(row).markerText == "K", name);
+            QVERIFY2(w.form->board().row(row).verdict == Verdict::Wrong, name);
         }
     }
 }

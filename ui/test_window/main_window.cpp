@@ -2,77 +2,39 @@
 
 #include "program_icon.h"
 #include "sound_path.h"
+#include "test_window/board_text.h"
+#include "test_window/control_names.h"
 #include "test_window/flat_line_edit.h"
 #include "test_window/form_fonts.h"
+#include "test_window/form_layout.h"
+#include "test_window/keyboard_policy.h"
+#include "test_window/load_failure_text.h"
 #include "test_window/marker_field.h"
 #include "test_window/menu_commands.h"
+#include "test_window/sheet_palette.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 namespace orthavel {
 
 namespace {
 
-// The window is laid out in twips, 15 to a logical pixel; Qt scales for high DPI.
-constexpr int kTwipsPerPixel = 15;
-
-constexpr int px(int twips)
-{
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
-
-constexpr int kClientWidth = 8085;
-constexpr int kClientHeight = 5895;
-constexpr int kRowTop = 360;
-constexpr int kRowPitch = 480;
-
-constexpr std::array<std::array<int, 2>, kRowCount> kMarkerSizes = {{{735, 510},
-                                                                     {975, 990},
-                                                                     {735, 750},
-                                                                     {855, 630},
-                                                                     {735, 870},
-                                                                     {1095, 750},
-                                                                     {855, 750},
-                                                                     {735, 750},
-                                                                     {1095, 750},
-                                                                     {1095, 750}}};
-
-const QColor kAnswerInk(0, 0, 192);
-const QColor kMarkerInk(0, 0, 255);
-const QColor kCorrectionPaper(0, 255, 255);
+using layout::px;
 
 QString fromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void setColours(QWidget* widget, const QColor& ink, const QColor& paper)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, ink);
-    palette.setColor(QPalette::Base, paper);
-    widget->setPalette(palette);
-}
-
 // A text control takes the board's value only when it differs, so the cursor and undo
 // history of the field being typed in survive the round trip.
-void showText(QLineEdit* field, const std::string& text)
+void showText(QLineEdit* field, const QString& value)
 {
-    const QString value = fromUtf8(text);
     if (field->text() == value) {
         return;
     }
@@ -83,61 +45,7 @@ void showText(QLineEdit* field, const std::string& text)
     }
 }
 
-// The test is a sheet of paper: its fixed colours (white panel and fields, cyan
-// corrections, blue ink) are made for a light window colour. Under a light desktop the
-// sheet takes the desktop's own colours; under a dark one it keeps the style's light
-// colours, as paper stays white in a dark room. The menu bar and dialogs follow the
-// desktop either way.
-QPalette sheetPalette(const QPalette& desktop)
-{
-    const bool dark =
-        desktop.color(QPalette::Base).lightness() < desktop.color(QPalette::Text).lightness();
-    QPalette palette = dark ? QApplication::style()->standardPalette() : desktop;
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
-    return palette;
-}
-
-bool isEnter(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 } // namespace
-
-QString loadFailureText(const LoadError& failure)
-{
-    // The file by its full path, so that the teacher can find it, and why in plain words.
-    const QString path =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(failure.path))).absoluteFilePath();
-    const QString list = Form1::tr("The word list \"%1\"").arg(path);
-    switch (failure.kind) {
-    case LoadErrorKind::CannotOpen:
-        switch (failure.cause) {
-        case OpenFailure::Missing:
-            return Form1::tr("%1 cannot be opened: there is no such file.").arg(list);
-        case OpenFailure::Folder:
-            return Form1::tr("%1 cannot be opened: it is a folder, not a file.").arg(list);
-        case OpenFailure::NotAFile:
-            return Form1::tr("%1 cannot be opened: it is not an ordinary file.").arg(list);
-        case OpenFailure::NotPermitted:
-            return Form1::tr("%1 cannot be opened: you are not allowed to read it.").arg(list);
-        case OpenFailure::None:
-        case OpenFailure::Other:
-            break;
-        }
-        return Form1::tr("%1 cannot be opened.").arg(list);
-    case LoadErrorKind::CannotRead:
-        return Form1::tr("%1 could not be read.").arg(list);
-    case LoadErrorKind::EndsEarly:
-        return Form1::tr("%1 ends before its tenth word and sound.").arg(list);
-    case LoadErrorKind::FieldTooLong:
-        return Form1::tr("%1 has a word or sound name longer than %2 bytes.")
-            .arg(list)
-            .arg(kMaxFieldBytes);
-    }
-    return Form1::tr("%1 cannot be loaded.").arg(list);
-}
 
 Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(std::move(seams))
 {
@@ -149,8 +57,8 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Form1"));
-    client->setFixedSize(px(kClientWidth), px(kClientHeight));
+    client->setObjectName(QLatin1String(controlName::kForm));
+    client->setFixedSize(px(layout::kClientWidth), px(layout::kClientHeight));
     client->setFont(windowFont());
     client->setPalette(sheetPalette(client->palette()));
     client->setAutoFillBackground(true);
@@ -168,7 +76,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
     client->installEventFilter(this);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(px(300), px(735));
+    move(px(layout::kWindowLeft), px(layout::kWindowTop));
 }
 
 Form1::~Form1() = default;
@@ -204,8 +112,8 @@ void Form1::ensureHiddenControls() const
 void Form1::createPanel(QWidget* client)
 {
     m_picture = new QFrame(client);
-    m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->setGeometry(twips(0, 0, 8055, 5895));
+    m_picture->setObjectName(QLatin1String(controlName::kPanel));
+    m_picture->setGeometry(layout::kPanel);
     m_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_picture->setLineWidth(1);
     QPalette palette = m_picture->palette();
@@ -221,12 +129,11 @@ void Form1::createRows(QWidget* client)
 {
     // The Read buttons and the answers; the controls hidden until the finish come later.
     for (int i = 0; i < kRowCount; ++i) {
-        const int top = kRowTop + kRowPitch * i;
         const QString number = QString::number(i + 1);
 
         auto* read = new QPushButton(client);
-        read->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        read->setGeometry(twips(240, top, 975, 375));
+        read->setObjectName(controlName::array(controlName::kRead, i));
+        read->setGeometry(layout::readButton(i));
         read->setFont(arialBold(9));
         read->setAutoDefault(false);
         read->setAccessibleName(tr("Read word %1").arg(number));
@@ -234,8 +141,8 @@ void Form1::createRows(QWidget* client)
         m_readButtons[index(i)] = read;
 
         auto* answer = new FlatLineEdit(client);
-        answer->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        answer->setGeometry(twips(1440, top, 2175, 405));
+        answer->setObjectName(controlName::array(controlName::kAnswer, i));
+        answer->setGeometry(layout::answerField(i));
         answer->setFont(arialBold(12));
         setColours(answer, kAnswerInk, Qt::white);
         // Nothing may spell for the pupil.
@@ -256,21 +163,18 @@ void Form1::createHiddenControls()
     // Created in stacking order, above the rows: the markers (a later row's above an
     // earlier row's), then the correct spellings above them all, then the score line.
     for (int i = 0; i < kRowCount; ++i) {
-        const int top = kRowTop + kRowPitch * i;
         auto* marker = new MarkerField(client);
-        marker->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        const auto& size = kMarkerSizes[index(i)];
-        marker->setGeometry(twips(3720, top, size[0], size[1]));
+        marker->setObjectName(controlName::array(controlName::kMarker, i));
+        marker->setGeometry(layout::markerField(i));
         marker->setFont(markerFont(marker->drawsFaces()));
         setColours(marker, kMarkerInk, i == 0 || i == 2 ? QColor(Qt::white) : paper);
         marker->setAccessibleName(tr("Result %1").arg(i + 1));
         m_markers[index(i)] = marker;
     }
     for (int i = 0; i < kRowCount; ++i) {
-        const int top = kRowTop + kRowPitch * i;
         auto* correction = new FlatLineEdit(client);
-        correction->setObjectName(QStringLiteral("Text3_%1").arg(i));
-        correction->setGeometry(twips(4200, top, 2295, 405));
+        correction->setObjectName(controlName::array(controlName::kCorrection, i));
+        correction->setGeometry(layout::correctionField(i));
         correction->setFont(arialBold(12));
         setColours(correction, client->palette().color(QPalette::Text), kCorrectionPaper);
         correction->setAccessibleName(tr("Correct spelling %1").arg(i + 1));
@@ -278,19 +182,19 @@ void Form1::createHiddenControls()
     }
 
     m_score = new FlatLineEdit(client);
-    m_score->setObjectName(QStringLiteral("Text4"));
-    m_score->setGeometry(twips(2160, 5400, 4332, 372));
+    m_score->setObjectName(QLatin1String(controlName::kScore));
+    m_score->setGeometry(layout::kScoreLine);
     m_score->setAccessibleName(tr("Score"));
 
     for (int i = 0; i < kRowCount; ++i) {
         connect(m_markers[index(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { m_board.setMarkerText(i, text.toStdString()); });
+                [this, i](const QString& text) { m_board.setMarkerEdit(i, text.toStdString()); });
         connect(
             m_corrections[index(i)], &QLineEdit::textEdited, this,
             [this, i](const QString& text) { m_board.setCorrectSpelling(i, text.toStdString()); });
     }
     connect(m_score, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_board.setScoreText(text.toStdString()); });
+            [this](const QString& text) { m_board.setScoreEdit(text.toStdString()); });
     setTabOrder();
     // Hidden, each holds nothing yet; the board says what each shows from now on.
     using Item = BoardChange::Item;
@@ -305,8 +209,8 @@ void Form1::createHiddenControls()
 void Form1::createFooter(QWidget* client)
 {
     m_doneButton = new QPushButton(tr("I'm Done!"), client);
-    m_doneButton->setObjectName(QStringLiteral("Command2"));
-    m_doneButton->setGeometry(twips(240, 5400, 1695, 375));
+    m_doneButton->setObjectName(QLatin1String(controlName::kDone));
+    m_doneButton->setGeometry(layout::kDoneButton);
     m_doneButton->setAutoDefault(false);
     m_doneButton->installEventFilter(this);
 }
@@ -314,17 +218,17 @@ void Form1::createFooter(QWidget* client)
 void Form1::createMenus()
 {
     m_fileMenu = menuBar()->addMenu(tr("&File"));
-    m_fileMenu->setObjectName(QStringLiteral("File"));
+    m_fileMenu->setObjectName(QLatin1String(controlName::kFileMenu));
     m_fileOpen = m_fileMenu->addAction(tr("&Open"));
     m_filePrint = m_fileMenu->addAction(tr("&Print..."));
     m_fileExit = m_fileMenu->addAction(tr("&Exit"));
     m_helpMenu = menuBar()->addMenu(tr("&Help"));
-    m_helpMenu->setObjectName(QStringLiteral("Help"));
+    m_helpMenu->setObjectName(QLatin1String(controlName::kHelpMenu));
     m_about = m_helpMenu->addAction(tr("&About"));
-    m_fileOpen->setObjectName(QStringLiteral("FileOpen"));
-    m_filePrint->setObjectName(QStringLiteral("FilePrint"));
-    m_fileExit->setObjectName(QStringLiteral("FileExit"));
-    m_about->setObjectName(QStringLiteral("About"));
+    m_fileOpen->setObjectName(QLatin1String(controlName::kFileOpen));
+    m_filePrint->setObjectName(QLatin1String(controlName::kFilePrint));
+    m_fileExit->setObjectName(QLatin1String(controlName::kFileExit));
+    m_about->setObjectName(QLatin1String(controlName::kAbout));
 }
 
 void Form1::setTabOrder()
@@ -418,22 +322,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
     for (int i = 0; i < kRowCount; ++i) {
         if (watched == Text1(i)) {
-            // Enter, or a tab character that got past focus navigation, moves on; the
-            // key itself still reaches the field.
-            const bool tabCharacter =
-                key->text() == QLatin1String("\t") && key->key() != Qt::Key_Tab;
-            if (isEnter(key) || tabCharacter) {
+            if (movesOnFromAnswer(key)) {
                 focusAfterAnswer(i);
             }
             return false;
         }
     }
-    // A focused button is pressed by Enter as well as Space; none is a default button.
     if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key)) {
-        if (!key->isAutoRepeat()) {
+        if (!key.isAutoRepeat()) {
             button->click();
         }
         return true;
@@ -447,7 +346,7 @@ void Form1::mirror(const BoardChange& change)
     // A hidden marker, correction or score line holds no text at all: a screen reader
     // (or any accessibility client) reads a control's text whether or not it is shown,
     // and must not hand the pupil the answers before the finish. The board keeps them.
-    auto reveal = [](QLineEdit* field, bool shown, const std::string& text) {
+    auto reveal = [](QLineEdit* field, bool shown, const QString& text) {
         if (shown) {
             showText(field, text);
         } else {
@@ -463,7 +362,7 @@ void Form1::mirror(const BoardChange& change)
                                ? m_board.score().shown
                                : m_board.row(i).markerShown || m_board.row(i).correctSpellingShown;
         const bool hiddenItem =
-            i < 0 || change.item == Item::MarkerText || change.item == Item::MarkerShown ||
+            i < 0 || change.item == Item::Marker || change.item == Item::MarkerShown ||
             change.item == Item::CorrectSpelling || change.item == Item::CorrectSpellingShown ||
             change.item == Item::LetterMarks;
         if (hiddenItem) {
@@ -476,31 +375,31 @@ void Form1::mirror(const BoardChange& change)
     }
     if (i < 0) {
         const ScoreLine& score = m_board.score();
-        reveal(m_score, score.shown, score.text);
+        reveal(m_score, score.shown, scoreText(score));
         return;
     }
     const BoardRow& row = m_board.row(i);
     switch (change.item) {
-    case Item::ReadCaption:
-        Command1(i)->setText(fromUtf8(row.readCaption));
+    case Item::Number:
+        Command1(i)->setText(readCaption(row.number));
         break;
     case Item::Answer:
-        showText(Text1(i), row.answer);
+        showText(Text1(i), fromUtf8(row.answer));
         break;
-    case Item::MarkerText:
+    case Item::Marker:
     case Item::MarkerShown:
-        reveal(m_markers[index(i)], row.markerShown, row.markerText);
+        reveal(m_markers[index(i)], row.markerShown, markerText(row));
         break;
     case Item::CorrectSpelling:
     case Item::CorrectSpellingShown:
-        reveal(m_corrections[index(i)], row.correctSpellingShown, row.correctSpelling);
+        reveal(m_corrections[index(i)], row.correctSpellingShown, fromUtf8(row.correctSpelling));
         break;
     case Item::LetterMarks:
         showLetterMarks(i);
         break;
     case Item::Word:
     case Item::Sound:
-    case Item::ScoreText:
+    case Item::Score:
     case Item::ScoreShown:
         break;
     }
@@ -530,12 +429,12 @@ void Form1::mirrorAll()
     using Item = BoardChange::Item;
     for (int i = 0; i < kRowCount; ++i) {
         for (const Item item :
-             {Item::ReadCaption, Item::Answer, Item::MarkerText, Item::MarkerShown,
-              Item::CorrectSpelling, Item::CorrectSpellingShown, Item::LetterMarks}) {
+             {Item::Number, Item::Answer, Item::Marker, Item::MarkerShown, Item::CorrectSpelling,
+              Item::CorrectSpellingShown, Item::LetterMarks}) {
             mirror({item, i});
         }
     }
-    mirror({Item::ScoreText, -1});
+    mirror({Item::Score, -1});
     mirror({Item::ScoreShown, -1});
 }
 

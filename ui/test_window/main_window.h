@@ -118,7 +118,4 @@ private:
     MenuCommands* m_commands = nullptr;
 };
 
-// The start-up message for a list that would not load.
-QString loadFailureText(const LoadError& failure);
-
 } // namespace orthavel

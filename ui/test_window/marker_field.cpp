@@ -1,6 +1,6 @@
 #include "test_window/marker_field.h"
 
-#include "quiz_board.h"
+#include "test_window/faces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,8 +11,8 @@ namespace orthavel {
 
 namespace {
 
-const QString kRight = QString::fromLatin1(kMarkerRight.data(), kMarkerRight.size());
-const QString kWrong = QString::fromLatin1(kMarkerWrong.data(), kMarkerWrong.size());
+const QString kRight = rightFace();
+const QString kWrong = wrongFace();
 
 bool haveWingdings()
 {

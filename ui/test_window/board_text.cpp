@@ -1,0 +1,71 @@
+#include "test_window/board_text.h"
+
+#include "test_window/faces.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace orthavel {
+
+namespace {
+
+// The words belong to the test window's translations.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+};
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString numberText(double number)
+{
+    const QString sign =
+        std::signbit(number) && number != 0.0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const double magnitude = std::fabs(number);
+    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
+        return sign + QString::number(static_cast<qlonglong>(magnitude));
+    }
+    return sign + QString::number(magnitude, 'g', 17);
+}
+
+QString readCaption(int number)
+{
+    if (number <= 0) {
+        return {};
+    }
+    return Words::tr("Read %1").arg(numberText(number));
+}
+
+QString markerText(const BoardRow& row)
+{
+    if (row.markerEdit) {
+        return fromUtf8(*row.markerEdit);
+    }
+    switch (row.verdict) {
+    case Verdict::Right:
+        return rightFace();
+    case Verdict::Wrong:
+        return wrongFace();
+    case Verdict::NotJudged:
+        break;
+    }
+    return {};
+}
+
+QString scoreText(const ScoreLine& score)
+{
+    if (score.edit) {
+        return fromUtf8(*score.edit);
+    }
+    if (!score.percent) {
+        return {};
+    }
+    return Words::tr("Your Score is %1%").arg(numberText(*score.percent));
+}
+
+} // namespace orthavel

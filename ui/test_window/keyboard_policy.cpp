@@ -1,0 +1,18 @@
+#include "test_window/keyboard_policy.h"
+
+#include <QKeyEvent>
+
+namespace orthavel {
+
+bool isEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool movesOnFromAnswer(const QKeyEvent& key)
+{
+    const bool tabCharacter = key.text() == QLatin1String("\t") && key.key() != Qt::Key_Tab;
+    return isEnter(key) || tabCharacter;
+}
+
+} // namespace orthavel
