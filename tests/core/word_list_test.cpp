@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,73 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"overlong_utf8_is_not_utf8", "\xC0\xAF", {"\xC3\x80\xC2\xAF"}},
         SyntaxCase{"empty_file", "", {}}, SyntaxCase{"only_blank_lines", "\r\n  \r\n\t\n", {}},
         SyntaxCase{"comma_then_end", "a,", {"a"}}),
+    testing_support::CaseName());
+
+// Lists far longer than the reader's buffer: what lies across a refill must read as it
+// would anywhere else.
+std::string tenEntries(const std::string& separator = "\n")
+{
+    std::string text;
+    for (int i = 0; i < kListEntries; ++i) {
+        const std::string word = "word" + std::to_string(i);
+        text += "\"" + word + "\",\"" + word + ".wav\"" + separator;
+    }
+    return text;
+}
+
+WordEntries expectedEntries()
+{
+    WordEntries entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string word = "word" + std::to_string(i);
+        entries[i] = {word, word + ".wav"};
+    }
+    return entries;
+}
+
+struct LongListCase {
+    const char* name;
+    friend void PrintTo(const LongListCase& c, std::ostream* os) { *os << c.name; }
+    std::string text;
+};
+
+// Blank lines enough to put the next `head` bytes at `offset` in the file.
+std::string padTo(std::size_t offset, const std::string& head)
+{
+    return std::string(offset, '\n') + head;
+}
+
+class LongLists : public ::testing::TestWithParam<LongListCase> {};
+
+TEST_P(LongLists, ReadAcrossTheBufferRefill)
+{
+    const auto read =
+        readWordList(writeTemp(std::string(GetParam().name) + ".tst", GetParam().text));
+    ASSERT_TRUE(std::holds_alternative<WordEntries>(read));
+    EXPECT_EQ(std::get<WordEntries>(read), expectedEntries());
+}
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongLists,
+    ::testing::Values(
+        LongListCase{"seventy_thousand_blank_lines_first", padTo(70000, tenEntries())},
+        // An unquoted word in one buffer and the blanks dropped after it in the next.
+        LongListCase{"unquoted_field_split_by_the_refill",
+                     padTo(kChunk - 5, "word0 \t ,word0.wav\n") + tenEntries().substr(20)},
+        // The first word's quotes in one buffer and its letters in the next.
+        LongListCase{"quoted_field_split_by_the_refill",
+                     padTo(kChunk - 3, "\"wo") + tenEntries().substr(3)},
+        LongListCase{"entries_every_few_kilobytes",
+                     [] {
+                         std::string text;
+                         for (int i = 0; i < kListEntries; ++i) {
+                             const std::string word = "word" + std::to_string(i);
+                             text += std::string(9000, '\n') + word + " ,\t" + word + ".wav";
+                         }
+                         return text;
+                     }()}),
     testing_support::CaseName());
 
 TEST(FieldReader, FieldAtTheBoundIsReadAndOneByteMoreFails)
