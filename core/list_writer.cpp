@@ -1,0 +1,227 @@
+#include "list_writer.h"
+
+#include "text_encoding.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orthavel {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Whether the reader, meeting this field without quotes, gives back exactly these bytes:
+// it would stop at a comma or line end, skip blanks in front, drop blanks at the end, and
+// take a leading quote as the start of a quoted field.
+bool readsBackUnquoted(std::string_view field)
+{
+    return !field.empty() && field.find_first_of(",\r\n") == std::string_view::npos &&
+           !isBlank(field.front()) && field.front() != '"' && !isBlank(field.back());
+}
+
+// Appends one field as the reader will read it back, or says why no file can hold it.
+std::optional<ListWriteErrorKind> appendField(std::string& text, std::string_view field)
+{
+    if (field.size() > kMaxFieldBytes) {
+        return ListWriteErrorKind::FieldTooLong;
+    }
+    // The reader takes a field that is not valid UTF-8 as Windows-1252 and so would change
+    // it; the program's texts are UTF-8, so such a field is a fault, not a guess to make.
+    if (toUtf8(field) != field) {
+        return ListWriteErrorKind::NotUtf8;
+    }
+    if (field.find('"') == std::string_view::npos) {
+        // Quoted, a field keeps everything: commas, line ends, blanks at either end.
+        text += '"';
+        text += field;
+        text += '"';
+        return std::nullopt;
+    }
+    // A quoted field ends at its first quote, so a field holding one can go only unquoted.
+    if (!readsBackUnquoted(field)) {
+        return ListWriteErrorKind::QuoteNotWritten;
+    }
+    // The reader skips a byte order mark at the start of the file, which would take
+    // U+FEFF off an unquoted first word; a blank in front is skipped instead and keeps it.
+    if (text.empty() && field.starts_with(kBom)) {
+        text += ' ';
+    }
+    text += field;
+    return std::nullopt;
+}
+
+WriteFailure failureOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::Missing;
+    case EACCES:
+    case EPERM:
+        return WriteFailure::NotPermitted;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::NoSpace;
+    case EROFS:
+        return WriteFailure::ReadOnly;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
+ListWriteError fileError(ListWriteErrorKind kind, int errorNumber)
+{
+    return {kind, -1, ListField::Word, failureOf(errorNumber), errorNumber};
+}
+
+// The file a save through `path` replaces: a symbolic link's target, so that saving
+// through a link changes the list it points to rather than turning the link into a copy.
+// A dangling link cannot be followed and is replaced itself.
+std::string saveTarget(const std::string& path)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        return path;
+    }
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// The folder part of a path, with its final slash ("" for a bare file name).
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Creates a new, empty file in `folder` under a name no other file has, with the usual
+// permissions (0666 less the umask, as any new file gets). Its descriptor, or -1 with errno.
+int createTemporary(const std::string& folder, std::string& name)
+{
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    std::mt19937_64 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + ".orthavel-save-";
+        std::uint64_t bits = random();
+        for (int i = 0; i < 12; ++i, bits >>= 4) {
+            name += kDigits[bits & 0xFu];
+        }
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all of `text`, or returns false with errno set.
+bool writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t wrote = ::write(fd, text.data(), text.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            if (wrote == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+} // namespace
+
+std::variant<std::string, ListWriteError> listText(const WordEntries& entries)
+{
+    std::string text;
+    for (int entry = 0; entry < kListEntries; ++entry) {
+        const WordEntry& row = entries[static_cast<std::size_t>(entry)];
+        if (auto refused = appendField(text, row.word)) {
+            return ListWriteError{*refused, entry, ListField::Word};
+        }
+        text += ',';
+        if (auto refused = appendField(text, row.sound)) {
+            return ListWriteError{*refused, entry, ListField::Sound};
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<ListWriteError> writeWordList(const std::string& path, const WordEntries& entries)
+{
+    auto made = listText(entries);
+    if (auto* refused = std::get_if<ListWriteError>(&made)) {
+        return *refused;
+    }
+    const std::string& text = std::get<std::string>(made);
+    if (path.empty()) {
+        return fileError(ListWriteErrorKind::CannotCreate, ENOENT);
+    }
+
+    const std::string target = saveTarget(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    // Renaming over a FIFO or a device would quietly put a file in its place.
+    if (replacing && !S_ISREG(old.st_mode)) {
+        return ListWriteError{ListWriteErrorKind::NotAFile};
+    }
+
+    std::string temporary;
+    const int fd = createTemporary(folderOf(target), temporary);
+    if (fd < 0) {
+        return fileError(ListWriteErrorKind::CannotCreate, errno);
+    }
+    // From here a failure removes the temporary file, so nothing is left beside the list.
+    const auto abandon = [&temporary](ListWriteErrorKind kind, int errorNumber) {
+        ::unlink(temporary.c_str());
+        return fileError(kind, errorNumber);
+    };
+    // A list shared with colleagues must stay readable by them once it is saved again.
+    const bool written = writeAll(fd, text) &&
+                         (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    // Some file systems (NFS) report a failed write only when the file is closed.
+    if (::close(fd) != 0 && written) {
+        return abandon(ListWriteErrorKind::CannotWrite, errno);
+    }
+    if (!written) {
+        return abandon(ListWriteErrorKind::CannotWrite, writeErrno);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return abandon(ListWriteErrorKind::CannotReplace, errno);
+    }
+    // The new name lasts a power cut only once the folder is on disk too. The list is in
+    // place already, so a folder that cannot be flushed is no reason to report a failure.
+    const std::string folder = folderOf(target);
+    const int folderFd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return std::nullopt;
+}
+
+} // namespace orthavel

@@ -1,0 +1,60 @@
+#pragma once
+
+// Writes a list so that readWordList (word_list.h) reads back the same ten entries,
+// byte for byte. listText makes the file's text; writeWordList puts it in place through
+// a temporary file in the same folder, so a failed save never leaves a half-written or
+// emptied list behind.
+
+#include "word_list.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace orthavel {
+
+enum class ListWriteErrorKind {
+    NotUtf8,         // a field is not valid UTF-8: the reader would take it as Windows-1252
+    FieldTooLong,    // a field is longer than kMaxFieldBytes
+    QuoteNotWritten, // a field holds a double quote and cannot be written without quotes
+    NotAFile,        // the target exists and is a folder, a FIFO, a device
+    CannotCreate,    // no temporary file could be made in the target's folder
+    CannotWrite,     // writing the temporary file or flushing it to disk failed
+    CannotReplace,   // the temporary file could not be renamed over the target
+};
+
+// Which field of an entry a refusal is about.
+enum class ListField { Word, Sound };
+
+// Why a file operation failed, from its errno, in the terms a person needs.
+enum class WriteFailure {
+    None,
+    Missing,      // the folder does not exist
+    NotPermitted, // the user may not write there
+    NoSpace,      // the disk (or the user's quota, or the file size limit) is full
+    ReadOnly,     // the file system is mounted read-only
+    Other,
+};
+
+// Why a list was not written. For a field's fault, `entry` (0 to 9) and `field` say
+// which; for a file's fault, `entry` is -1, `cause` and `errorNumber` say why.
+struct ListWriteError {
+    ListWriteErrorKind kind;
+    int entry = -1;
+    ListField field = ListField::Word;
+    WriteFailure cause = WriteFailure::None;
+    int errorNumber = 0;
+
+    friend bool operator==(const ListWriteError&, const ListWriteError&) = default;
+};
+
+// The text of a list file holding these entries, which readWordList reads back exactly,
+// or the first field (in file order) that no list file can hold.
+std::variant<std::string, ListWriteError> listText(const WordEntries& entries);
+
+// Writes the list to `path`, replacing any file there only once the new one is wholly on
+// disk; on failure the old file is untouched and nothing is left beside it. A symbolic
+// link is followed, and a replaced file keeps its permissions.
+std::optional<ListWriteError> writeWordList(const std::string& path, const WordEntries& entries);
+
+} // namespace orthavel
