@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orthavel {
 namespace {
@@ -204,15 +206,34 @@ TEST(FieldReader, OpensOnlyRegularFiles)
         EXPECT_FALSE(reader.isOpen());
     }
     std::filesystem::remove(fifo);
+}
 
-    // Root reads any file, so only another user can be refused one.
+TEST(FieldReader, AFileThePupilMayNotReadIsRefusedAsSuch)
+{
+    const std::string locked = writeTemp("locked.tst", "a,b\r\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const LoadError refused{LoadErrorKind::CannotOpen, locked, OpenFailure::NotPermitted};
     if (::geteuid() != 0) {
-        const std::string locked = writeTemp("locked.tst", "a,b\r\n");
-        std::filesystem::permissions(locked, std::filesystem::perms::none);
         FieldReader reader;
-        EXPECT_EQ(reader.open(locked),
-                  (LoadError{LoadErrorKind::CannotOpen, locked, OpenFailure::NotPermitted}));
+        EXPECT_EQ(reader.open(locked), refused);
+        return;
     }
+    // Root reads any file, so the open is tried by a child that has become nobody.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(2);
+        }
+        FieldReader reader;
+        ::_exit(reader.open(locked) == refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: not refused as not permitted; 2: could not become nobody";
 }
 
 TEST(FieldReader, ReadFailureIsItsOwnKind)

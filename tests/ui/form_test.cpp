@@ -93,6 +93,7 @@ private slots:
     void tabOrder();
     void enterAndTab_data();
     void enterAndTab();
+    void buttonsArePressedBySpaceAndEnter_data();
     void buttonsArePressedBySpaceAndEnter();
     void aHeldEnterPressesOneButtonOnly();
     void typingGoesToTheBoard();
@@ -201,12 +202,14 @@ void FormTest::laterControlsLieAbove()
 void FormTest::fontsAndFrame()
 {
     HARNESS(h, kFixtures + "/ten.tst", false);
-    // Arial is not on Linux; its metric twin must be what is drawn.
-    // Drawn in the family asked for (Arial, or its stand-in), not a fallback.
-    QVERIFY(arialFamily() == QLatin1String("Arial") ||
-            arialFamily() == QLatin1String("Liberation Sans"));
-    QCOMPARE(QFontInfo(h.form->Text1(0)->font()).family(), arialFamily());
-    QCOMPARE(QFontInfo(h.form->Command1(0)->font()).family(), arialFamily());
+    // What is drawn is Arial or its metric twin, never some other fallback font.
+    const QStringList arialOrTwin = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    for (const QWidget* control :
+         {static_cast<QWidget*>(h.form->Text1(0)), static_cast<QWidget*>(h.form->Command1(0)),
+          static_cast<QWidget*>(h.form->Text3(9))}) {
+        QVERIFY2(arialOrTwin.contains(QFontInfo(control->font()).family()),
+                 qPrintable(control->objectName() + ": " + QFontInfo(control->font()).family()));
+    }
     QVERIFY(QFontInfo(h.form->Text1(0)->font()).bold());
     QCOMPARE(h.form->Text1(0)->font().pointSizeF(), 12.0);
     QCOMPARE(h.form->Command1(0)->font().pointSizeF(), 9.0);
@@ -285,6 +288,9 @@ void FormTest::enterAndTab_data()
     QTest::newRow("tab row 0") << false << 0 << int(Qt::Key_Tab) << "Command1_1";
     QTest::newRow("enter row 4") << false << 4 << int(Qt::Key_Return) << "Command1_5";
     QTest::newRow("tab row 4") << false << 4 << int(Qt::Key_Tab) << "Text1_5";
+    // A tab character that is no Tab key (as an input method or a remapped key sends
+    // it) gets past focus navigation: it moves on as Enter does, not as Tab.
+    QTest::newRow("tab character row 4") << false << 4 << int(Qt::Key_unknown) << "Command1_5";
     QTest::newRow("enter row 9") << false << 9 << int(Qt::Key_Return) << "Command2";
     QTest::newRow("tab row 9") << false << 9 << int(Qt::Key_Tab) << "Command2";
     QTest::newRow("enter row 0 finished") << true << 0 << int(Qt::Key_Return) << "Command1_1";
@@ -302,26 +308,38 @@ void FormTest::enterAndTab()
         h.finish();
     }
     h.typeAnswer(row, "abc");
-    QTest::keyClick(h.form->Text1(row), static_cast<Qt::Key>(key));
+    if (key == Qt::Key_unknown) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(h.form->Text1(row), &press);
+    } else {
+        QTest::keyClick(h.form->Text1(row), static_cast<Qt::Key>(key));
+    }
     QCOMPARE(focusName(), lands);
     // Landing on a Read button does not press it, and the key typed nothing.
     QVERIFY(h.sounds.played.empty());
     QCOMPARE(h.form->Text1(row)->text(), QString::fromLatin1(finished ? "?abc" : "abc"));
 }
 
+void FormTest::buttonsArePressedBySpaceAndEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
 void FormTest::buttonsArePressedBySpaceAndEnter()
 {
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        HARNESS(h);
-        h.form->Command1(3)->setFocus();
-        QTest::keyClick(h.form->Command1(3), key);
-        QCOMPARE(h.sounds.played.size(), std::size_t{1});
-        QCOMPARE(focusName(), QStringLiteral("Text1_3"));
+    QFETCH(int, key);
+    HARNESS(h);
+    h.form->Command1(3)->setFocus();
+    QTest::keyClick(h.form->Command1(3), static_cast<Qt::Key>(key));
+    QCOMPARE(h.sounds.played.size(), std::size_t{1});
+    QCOMPARE(focusName(), QStringLiteral("Text1_3"));
 
-        h.form->Command2()->setFocus();
-        QTest::keyClick(h.form->Command2(), key);
-        QVERIFY(h.form->Text4()->isVisible());
-    }
+    h.form->Command2()->setFocus();
+    QTest::keyClick(h.form->Command2(), static_cast<Qt::Key>(key));
+    QVERIFY(h.form->Text4()->isVisible());
 }
 
 void FormTest::aHeldEnterPressesOneButtonOnly()
@@ -407,11 +425,10 @@ void FormTest::readClickPlaysThenFocusesTheAnswer()
 void FormTest::soundBesideTheListIsFound()
 {
     QTemporaryDir elsewhere;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(elsewhere.path());
+    const ScopedWorkingFolder folder(elsewhere.path());
+    QVERIFY(folder.entered);
     HARNESS(h, kSample + "/sample.tst");
     QTest::mouseClick(h.form->Command1(0), Qt::LeftButton);
-    QDir::setCurrent(previous);
     QCOMPARE(QString::fromStdString(h.sounds.played.at(0)), kSample + "/because.wav");
 }
 
@@ -436,13 +453,12 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
 {
     QTemporaryDir empty;
     const ScratchDataFolders data(empty.path()); // and no sample installed there
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(empty.path());
+    const ScopedWorkingFolder folder(empty.path());
+    QVERIFY(folder.entered);
     Recorders recorders;
     MessageLog& messages = recorders.messages;
     Form1 form(recorders.seams());
     const bool loaded = form.loadAtStart(listToOpenAtStart({}));
-    QDir::setCurrent(previous);
     QVERIFY(!loaded);
     QCOMPARE(messages.texts, std::vector<QString>{"The word list \"" + empty.path() +
                                                   "/sample.tst\" cannot be opened: there is "
@@ -452,30 +468,32 @@ void FormTest::missingSampleListShowsMessageAndNoWindow()
 
 void FormTest::startUpMessages_data()
 {
+    // What the reader makes of each file, and so which message the window shows.
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("message");
-    const QString list = "The word list \"" + kFixtures;
-    QTest::newRow("ends early") << kFixtures + "/nine.tst"
-                                << list + "/nine.tst\" ends before its tenth word and sound.";
-    QTest::newRow("a folder") << kFixtures
-                              << list + "\" cannot be opened: it is a folder, not a file.";
-    QTest::newRow("a device") << "/dev/zero"
-                              << "The word list \"/dev/zero\" cannot be opened: it is not an "
-                                 "ordinary file.";
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("cause");
+    using K = LoadErrorKind;
+    using C = OpenFailure;
+    QTest::newRow("ends early") << kFixtures + "/nine.tst" << int(K::EndsEarly) << int(C::None);
+    QTest::newRow("a folder") << kFixtures << int(K::CannotOpen) << int(C::Folder);
+    QTest::newRow("a device") << "/dev/zero" << int(K::CannotOpen) << int(C::NotAFile);
     QTest::newRow("relative, missing")
-        << "no such list.tst"
-        << "The word list \"" + QDir::currentPath() +
-               "/no such list.tst\" cannot be opened: there is no such file.";
+        << "no such list.tst" << int(K::CannotOpen) << int(C::Missing);
 }
 
 void FormTest::startUpMessages()
 {
     QFETCH(QString, argument);
-    QFETCH(QString, message);
+    QFETCH(int, kind);
+    QFETCH(int, cause);
     Recorders recorders;
     Form1 form(recorders.seams());
-    QVERIFY(!form.loadAtStart(QFile::encodeName(argument).toStdString()));
-    QCOMPARE(recorders.messages.texts, std::vector<QString>{message});
+    const std::string path = QFile::encodeName(argument).toStdString();
+    QVERIFY(!form.loadAtStart(path));
+    const LoadError failure{static_cast<LoadErrorKind>(kind), path,
+                            static_cast<OpenFailure>(cause)};
+    QCOMPARE(recorders.messages.texts, std::vector<QString>{loadFailureText(failure)});
+    QVERIFY(!form.isVisible());
 }
 
 void FormTest::loadFailureTextsSayWhyInPlainWords_data()
@@ -485,11 +503,21 @@ void FormTest::loadFailureTextsSayWhyInPlainWords_data()
     QTest::addColumn<QString>("ending");
     using K = LoadErrorKind;
     using C = OpenFailure;
+    QTest::newRow("missing") << int(K::CannotOpen) << int(C::Missing)
+                             << "cannot be opened: there is no such file.";
+    QTest::newRow("a folder") << int(K::CannotOpen) << int(C::Folder)
+                              << "cannot be opened: it is a folder, not a file.";
+    QTest::newRow("not a file") << int(K::CannotOpen) << int(C::NotAFile)
+                                << "cannot be opened: it is not an ordinary file.";
     QTest::newRow("not allowed") << int(K::CannotOpen) << int(C::NotPermitted)
                                  << "cannot be opened: you are not allowed to read it.";
+    QTest::newRow("other open failure")
+        << int(K::CannotOpen) << int(C::Other) << "cannot be opened.";
+    QTest::newRow("read failed") << int(K::CannotRead) << int(C::None) << "could not be read.";
+    QTest::newRow("ends early") << int(K::EndsEarly) << int(C::None)
+                                << "ends before its tenth word and sound.";
     QTest::newRow("field too long") << int(K::FieldTooLong) << int(C::None)
                                     << "has a word or sound name longer than 4096 bytes.";
-    QTest::newRow("read failed") << int(K::CannotRead) << int(C::None) << "could not be read.";
 }
 
 void FormTest::loadFailureTextsSayWhyInPlainWords()
@@ -500,6 +528,11 @@ void FormTest::loadFailureTextsSayWhyInPlainWords()
     const LoadError failure{static_cast<LoadErrorKind>(kind), "/lists/week 3.tst",
                             static_cast<OpenFailure>(cause)};
     QCOMPARE(loadFailureText(failure), "The word list \"/lists/week 3.tst\" " + ending);
+    // A relative path is named in full, so that the teacher can find the file.
+    const LoadError relative{static_cast<LoadErrorKind>(kind), "week 3.tst",
+                             static_cast<OpenFailure>(cause)};
+    QCOMPARE(loadFailureText(relative),
+             "The word list \"" + QDir::current().absoluteFilePath("week 3.tst") + "\" " + ending);
 }
 
 void FormTest::withoutSampleHereTheInstalledOneOpens()
@@ -512,8 +545,8 @@ void FormTest::withoutSampleHereTheInstalledOneOpens()
         QVERIFY(QFile::copy(kSample + "/" + name, installed + "/" + name));
     }
     QVERIFY(QDir().mkpath(root.path() + "/home-folder"));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(root.path() + "/home-folder");
+    const ScopedWorkingFolder folder(root.path() + "/home-folder");
+    QVERIFY(folder.entered);
 
     Recorders recorders;
     Form1 form(recorders.seams());
@@ -525,7 +558,6 @@ void FormTest::withoutSampleHereTheInstalledOneOpens()
     Recorders named;
     Form1 other(named.seams());
     const bool otherLoaded = other.loadAtStart(listToOpenAtStart({"missing.tst"}));
-    QDir::setCurrent(previous);
 
     QVERIFY(loaded);
     QVERIFY(recorders.messages.texts.empty());
@@ -629,9 +661,7 @@ void FormTest::aDarkDesktopLeavesTheSheetReadable()
 {
     QFETCH(bool, dark);
     const QPalette desktop = QApplication::palette();
-    if (dark) {
-        QApplication::setPalette(darkPalette());
-    }
+    const ScopedPalette palette(dark ? darkPalette() : desktop);
     HARNESS(h);
     h.finishTenWithRow3Wrong();
     h.form->Text1(5)->clear(); // an empty answer field, whose frame alone shows it
@@ -674,7 +704,6 @@ void FormTest::aDarkDesktopLeavesTheSheetReadable()
         QCOMPARE(h.form->centralWidget()->palette().color(QPalette::Button),
                  desktop.color(QPalette::Button));
     }
-    QApplication::setPalette(desktop);
 }
 
 void FormTest::longWordsShowTheirStart()

@@ -6,6 +6,7 @@
 #include "test_window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -41,13 +42,20 @@ inline QPalette darkPalette()
     return p;
 }
 
-// HARNESS(h) or HARNESS(h, list, show), which fails the test at once when it is not ready.
+// HARNESS(h), HARNESS(h, list, show) or HARNESS(h, list, show, sound), which fails the
+// test at once when it is not ready. `sound`, when given, is the window's sound output
+// (the real player, for tests of what is heard); else a recorder stands in.
 struct Harness : Recorders {
     std::unique_ptr<Form1> form;
 
-    explicit Harness(const QString& list = kFixtures + "/ten.tst", bool show = true)
+    explicit Harness(const QString& list = kFixtures + "/ten.tst", bool show = true,
+                     std::unique_ptr<SoundOutput> sound = nullptr)
     {
-        form = std::make_unique<Form1>(seams());
+        WindowSeams all = seams();
+        if (sound) {
+            all.sound = std::move(sound);
+        }
+        form = std::make_unique<Form1>(std::move(all));
         loaded = form->loadAtStart(list.toStdString());
         if (show && loaded) {
             form->show();
@@ -80,6 +88,51 @@ struct Harness : Recorders {
 #define HARNESS(name, ...)                                                                         \
     Harness name{__VA_ARGS__};                                                                     \
     QVERIFY2(name.ready, "the test window did not load its list or become active")
+
+// What a test changes of the whole process, given back when the test ends, passed or
+// failed (a failed check returns from the test function at once).
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const QString& folder) : m_previous(QDir::currentPath())
+    {
+        entered = QDir::setCurrent(folder);
+    }
+    ~ScopedWorkingFolder() { QDir::setCurrent(m_previous); }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+    bool entered = false;
+
+private:
+    QString m_previous;
+};
+
+class ScopedPalette {
+public:
+    explicit ScopedPalette(const QPalette& palette) : m_previous(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~ScopedPalette() { QApplication::setPalette(m_previous); }
+    ScopedPalette(const ScopedPalette&) = delete;
+    ScopedPalette& operator=(const ScopedPalette&) = delete;
+
+private:
+    QPalette m_previous;
+};
+
+class ScopedCursorFlashTime {
+public:
+    explicit ScopedCursorFlashTime(int milliseconds) : m_previous(QApplication::cursorFlashTime())
+    {
+        QApplication::setCursorFlashTime(milliseconds);
+    }
+    ~ScopedCursorFlashTime() { QApplication::setCursorFlashTime(m_previous); }
+    ScopedCursorFlashTime(const ScopedCursorFlashTime&) = delete;
+    ScopedCursorFlashTime& operator=(const ScopedCursorFlashTime&) = delete;
+
+private:
+    int m_previous;
+};
 
 inline QString focusName()
 {

@@ -142,21 +142,15 @@ void HostileTest::hostileSound()
     const QString listPath = path("sounds.tst");
     QVERIFY(writeBytes(listPath, list));
 
-    Recorders recorders;
-    WindowSeams seams = recorders.seams();
-    seams.sound = std::make_unique<SdlSoundOutput>();
-    Form1 form(std::move(seams));
-    QVERIFY(form.loadAtStart(listPath.toStdString()));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    HARNESS(h, listPath, true, std::make_unique<SdlSoundOutput>());
 
     // A click that blocked on the FIFO would hang here, until the test's time limit.
-    QTest::mouseClick(form.Command1(0), Qt::LeftButton);
+    QTest::mouseClick(h.form->Command1(0), Qt::LeftButton);
     QCOMPARE(focusName(), QStringLiteral("Text1_0"));
-    QVERIFY(recorders.messages.texts.empty());
+    QVERIFY(h.messages.texts.empty());
     // The window still answers.
-    QTest::keyClicks(form.Text1(0), "word");
-    QCOMPARE(form.board().row(0).verdict, Verdict::Right);
+    QTest::keyClicks(h.form->Text1(0), "word");
+    QCOMPARE(h.form->board().row(0).verdict, Verdict::Right);
 }
 
 void HostileTest::tenThousandOpensLeakNothing()
@@ -189,22 +183,16 @@ void HostileTest::tenThousandOpensLeakNothing()
 
 void HostileTest::aThousandQuickReadsLeaveTheWindowWorking()
 {
-    Recorders recorders;
-    WindowSeams seams = recorders.seams();
-    seams.sound = std::make_unique<SdlSoundOutput>();
-    Form1 form(std::move(seams));
-    QVERIFY(form.loadAtStart((kSample + "/sample.tst").toStdString()));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    HARNESS(h, kSample + "/sample.tst", true, std::make_unique<SdlSoundOutput>());
 
     // How long a click holds the window is a figure of `make bench` (response_bench);
     // here a thousand of them must leave the window working, with each one's focus.
     for (int k = 0; k < 1000; ++k) {
-        QTest::mouseClick(form.Command1(k % kRowCount), Qt::LeftButton);
+        QTest::mouseClick(h.form->Command1(k % kRowCount), Qt::LeftButton);
         QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(k % kRowCount));
     }
-    QTest::keyClicks(form.Text1(9), "believe");
-    QCOMPARE(form.board().row(9).verdict, Verdict::Right);
+    QTest::keyClicks(h.form->Text1(9), "believe");
+    QCOMPARE(h.form->board().row(9).verdict, Verdict::Right);
 }
 
 QTEST_MAIN(HostileTest)

@@ -193,9 +193,7 @@ void MarksTest::marksAreOnScreenAndOnThePage()
     QFETCH(bool, dark);
     QFETCH(QString, answer);
     QFETCH(bool, correctionMarked);
-    if (dark) {
-        QApplication::setPalette(darkPalette());
-    }
+    const ScopedPalette palette(dark ? darkPalette() : QApplication::palette());
     HARNESS(h);
     for (int i = 0; i < kRowCount; ++i) {
         h.typeAnswer(i, i == 4 ? answer : kTenWords[i]);

@@ -255,8 +255,7 @@ void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
 {
     HARNESS(h);
     h.typeAnswer(0, "necessary");
-    const int flash = QApplication::cursorFlashTime();
-    QApplication::setCursorFlashTime(0); // a cursor that never blinks is always drawn
+    const ScopedCursorFlashTime noBlink(0); // a cursor that never blinks is always drawn
     auto page = [&h] {
         QImage image(1240, 1754, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -273,7 +272,6 @@ void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
     h.form->Command1(2)->setFocus(); // a button, with its focus frame
     const QImage onButton = page();
     QCOMPARE(focusName(), QStringLiteral("Command1_2"));
-    QApplication::setCursorFlashTime(flash);
     QVERIFY(inAnswer == unfocused);
     QVERIFY(onButton == unfocused);
 }
@@ -318,8 +316,8 @@ void MenuTest::theOpenDialogIsCentredAndReadsInFull()
     QFile list(dir.filePath(name));
     QVERIFY(list.open(QIODevice::WriteOnly) && list.write(QByteArray(2000, 'x')) == 2000);
     list.close();
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const ScopedWorkingFolder folder(dir.path());
+    QVERIFY(folder.entered);
 
     QRect dialogFrame;
     bool listed = false;
@@ -358,7 +356,6 @@ void MenuTest::theOpenDialogIsCentredAndReadsInFull()
     });
     QtFileDialog files;
     const QString answer = files.showOpen(h.form.get(), QStringLiteral("*.tst"));
-    QDir::setCurrent(previous);
 
     QCOMPARE(answer, QStringLiteral("*.tst"));
     QVERIFY(listed);

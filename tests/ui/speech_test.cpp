@@ -43,23 +43,6 @@ QString writeList(const QTemporaryDir& dir, const std::map<int, QByteArray>& sou
     return writeBytes(path, list) ? path : QString();
 }
 
-struct Window {
-    Recorders recorders;
-    std::unique_ptr<Form1> form;
-    bool ready = false;
-
-    explicit Window(const QString& list)
-    {
-        WindowSeams seams = recorders.seams();
-        seams.sound = std::make_unique<SdlSoundOutput>();
-        form = std::make_unique<Form1>(std::move(seams));
-        if (form->loadAtStart(list.toStdString())) {
-            form->show();
-            ready = QTest::qWaitForWindowActive(form.get());
-        }
-    }
-};
-
 } // namespace
 
 class SpeechTest : public QObject {
@@ -87,8 +70,7 @@ void SpeechTest::init()
 void SpeechTest::readsWithoutARecordingAreSpoken()
 {
     const QString list = writeList(m_scratch, {{2, "missing.wav"}, {4, ""}});
-    Window w(list);
-    QVERIFY(w.ready);
+    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>());
     const fs::path output = QFile::encodeName(m_output).toStdString();
     const fs::path recording = QFile::encodeName(m_scratch.filePath("because.wav")).toStdString();
 
@@ -125,14 +107,13 @@ void SpeechTest::withoutVoiceDataReadsStaySilent()
     QVERIFY(QDir().mkpath(m_scratch.filePath("no-voice-data")));
     qputenv("ESPEAK_DATA_PATH", QFile::encodeName(m_scratch.filePath("no-voice-data")));
     const QString list = writeList(m_scratch, {{2, "missing.wav"}, {4, ""}});
-    Window w(list);
-    QVERIFY(w.ready);
+    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>());
     for (const int row : {2, 4}) {
         QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
         QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(row));
     }
     // Nothing was reported, and no audio device was even opened.
-    QVERIFY(w.recorders.messages.texts.empty());
+    QVERIFY(w.messages.texts.empty());
     QVERIFY(!QFile::exists(m_output));
     // The recordings still play.
     QTest::mouseClick(w.form->Command1(0), Qt::LeftButton);
@@ -156,8 +137,7 @@ void SpeechTest::hostileWords()
             noSounds[i] = "";
         }
         const QString list = writeList(m_scratch, noSounds, words);
-        Window w(list);
-        QVERIFY(w.ready);
+        HARNESS(w, list, true, std::make_unique<SdlSoundOutput>());
         for (int row = 0; row < kRowCount; ++row) {
             const std::size_t k = first + std::size_t(row);
             const char* name = k < hostile.size() ? hostile[k].name : "friend";
