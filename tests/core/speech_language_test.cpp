@@ -1,0 +1,80 @@
+#include "speech_language.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orthavel {
+namespace {
+
+struct LanguageCase {
+    const char* name;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+    LocaleSettings settings;
+    std::vector<std::string> tags;
+};
+
+class SpeechLanguagesTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(SpeechLanguagesTest, FromTheDesktopsSettings)
+{
+    EXPECT_EQ(speechLanguages(GetParam().settings), GetParam().tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SpeechLanguagesTest,
+    ::testing::Values(
+        LanguageCase{"nothing_set", {}, {"en"}},
+        LanguageCase{
+            "lang_only", {nullptr, nullptr, nullptr, "pt_BR.UTF-8"}, {"pt-br", "pt", "en"}},
+        LanguageCase{"language_list_first",
+                     {"fr_CA:de", "es_ES.UTF-8", nullptr, "it_IT"},
+                     {"fr-ca", "fr", "de", "es-es", "es", "en"}},
+        LanguageCase{"lc_all_over_messages_and_lang",
+                     {nullptr, "de_AT.UTF-8@euro", "fr_FR", "it_IT"},
+                     {"de-at", "de", "en"}},
+        LanguageCase{"messages_over_lang", {"", "", "nl_BE", "it_IT"}, {"nl-be", "nl", "en"}},
+        LanguageCase{"c_and_posix_name_none", {"C", nullptr, nullptr, "POSIX"}, {"en"}},
+        LanguageCase{"c_utf8", {nullptr, "C.UTF-8", nullptr, "de_DE"}, {"en"}},
+        LanguageCase{
+            "modifier_only", {nullptr, nullptr, nullptr, "sr_RS@latin"}, {"sr-rs", "sr", "en"}},
+        LanguageCase{"english_once", {"en_GB:en", nullptr, nullptr, nullptr}, {"en-gb", "en"}},
+        LanguageCase{"empty_list_entries", {"::cy::", nullptr, nullptr, nullptr}, {"cy", "en"}}),
+    testing_support::CaseName());
+
+// Voices as the synthesiser lists some of its own.
+const std::vector<VoiceInfo> kVoices = {
+    {"gmw/en", {{2, "en-gb"}, {2, "en"}}},    {"gmw/en-US", {{2, "en-us"}, {3, "en"}}},
+    {"roa/fr-BE", {{5, "fr-be"}, {8, "fr"}}}, {"roa/fr", {{5, "fr-fr"}, {5, "fr"}}},
+    {"roa/pt-BR", {{5, "pt-br"}, {6, "pt"}}}, {"roa/pt", {{5, "pt"}, {5, "pt-pt"}}},
+};
+
+struct VoiceCase {
+    const char* name;
+    friend void PrintTo(const VoiceCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<std::string> languages;
+    std::string identifier;
+};
+
+class ChooseVoiceTest : public ::testing::TestWithParam<VoiceCase> {};
+
+TEST_P(ChooseVoiceTest, FirstLanguageWithAVoiceItsBestVoice)
+{
+    EXPECT_EQ(chooseVoice(GetParam().languages, kVoices), GetParam().identifier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ChooseVoiceTest,
+    ::testing::Values(VoiceCase{"exact_region", {"fr-be", "fr", "en"}, "roa/fr-BE"},
+                      VoiceCase{"region_without_voice", {"fr-ca", "fr", "en"}, "roa/fr"},
+                      VoiceCase{"lowest_priority_wins", {"pt", "en"}, "roa/pt"},
+                      VoiceCase{"english_when_none_speaks_it", {"xx-yy", "xx", "en"}, "gmw/en"},
+                      VoiceCase{"american_english", {"en-us", "en"}, "gmw/en-US"},
+                      VoiceCase{"no_voice_at_all", {"xx"}, ""}),
+    testing_support::CaseName());
+
+} // namespace
+} // namespace orthavel
