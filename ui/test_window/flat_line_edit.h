@@ -13,7 +13,10 @@
 
 namespace orthavel {
 
-// A single-line edit field with a plain one-pixel frame instead of the style's sunken one.
+// The test's single-line edit field: a plain frame instead of the style's sunken one,
+// in whole device pixels at any scale factor (drawPlainFrame); text the program writes
+// shown from its first letter; and, after the finish, a wrong answer's letter marks drawn
+// on its letters.
 class FlatLineEdit : public QLineEdit {
     Q_OBJECT
 public:

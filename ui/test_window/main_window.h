@@ -51,6 +51,7 @@ public:
 
     const QuizBoard& board() const { return m_board; }
 
+    // The controls by their names (control_names.h says why they are named so).
     QFrame* Picture1() const { return m_picture; }
     QPushButton* Command1(int i) const { return m_readButtons.at(index(i)); }
     QLineEdit* Text1(int i) const;

@@ -16,7 +16,8 @@ class Printer;
 
 // What the menu commands may reach of their window: the window itself (to parent the
 // dialogs, be printed and be closed), the platform seams they use, and the window's load
-// sequence. Nothing of the board but the name of its list.
+// sequence. Of the board, only what the printed page names: the list's path and how many
+// answers are spelt as in the list.
 struct MenuContext {
     QWidget& window;
     FileDialog& files;
