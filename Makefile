@@ -5,7 +5,7 @@ PRESET ?= $(if $(CI),ci,default)
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test test-sanitizers fuzz bench package clean
+.PHONY: all setup configure build run check test test-sanitizers fuzz bench package clean
 
 all: build
 
@@ -21,6 +21,10 @@ build: configure
 # In the sample folder with no argument, so the default "sample.tst" is the one found.
 run: build
 	cd data/sample && ../../$(BUILD_DIR)/app/orthavel
+
+# Everyday work: the build and its ctest suite, without the sanitizer build or fuzzing.
+check: build
+	ctest --preset $(PRESET) --parallel $(JOBS)
 
 # Every test, then the core and widget tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader, the sound
