@@ -150,11 +150,6 @@ finish() {
     exit "$status"
 }
 trap finish EXIT
-# Ended by Ctrl+C or a kill, bash would skip the EXIT trap; this way the bus is stopped
-# and the test's leftovers are stopped too, once the test itself has ended.
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
 
 # A session bus listening in the runtime folder, with nothing it may start: the same
 # bus whether or not the machine has AT-SPI or other session services installed.
