@@ -3,6 +3,8 @@
 // Reading back what SDL's disk driver played: it writes every sample it plays to a file,
 // in real time, in the format the device was opened with.
 
+#include "wave_files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,13 +30,13 @@ template <class Byte = char> std::vector<Byte> bytesOf(const std::filesystem::pa
 inline std::vector<char> middleOf(const std::filesystem::path& wav)
 {
     const std::vector<char> bytes = bytesOf(wav);
-    const auto data = std::search(bytes.begin(), bytes.end(), "data", "data" + 4);
-    if (data == bytes.end()) {
+    const std::optional<WaveData> data = findWaveData(bytes);
+    constexpr std::size_t kStretch = 2048;
+    if (!data || data->length < 2 * kStretch) {
         return {};
     }
-    const auto begin = data + 8;
-    const auto middle = begin + (bytes.end() - begin) / 2;
-    return {middle, middle + 2048};
+    const auto middle = bytes.begin() + std::ptrdiff_t(data->offset + data->length / 2);
+    return {middle, middle + kStretch};
 }
 
 inline bool contains(const std::vector<char>& haystack, const std::vector<char>& needle)

@@ -2,6 +2,8 @@
 
 // Files no list or sound should ever be: each made on demand in a scratch folder.
 
+#include "wave_files.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -34,29 +36,8 @@ inline bool makeFifo(const QString& path)
 // A canonical 44-byte WAVE header for 16-bit PCM, with the fields a test may spoil.
 inline QByteArray waveHeader(quint16 channels, quint32 rate, quint16 blockAlign, quint32 dataBytes)
 {
-    QByteArray h;
-    auto u32 = [&h](quint32 v) {
-        for (int i = 0; i < 4; ++i) {
-            h.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-        }
-    };
-    auto u16 = [&h](quint16 v) {
-        h.append(static_cast<char>(v & 0xFF));
-        h.append(static_cast<char>(v >> 8));
-    };
-    h.append("RIFF");
-    u32(36 + dataBytes);
-    h.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(channels);
-    u32(rate);
-    u32(rate * blockAlign);
-    u16(blockAlign);
-    u16(16);
-    h.append("data");
-    u32(dataBytes);
-    return h;
+    const WaveBytes header = waveHeader(WaveFormat{channels, rate, blockAlign, 16}, dataBytes);
+    return {reinterpret_cast<const char*>(header.data()), static_cast<qsizetype>(header.size())};
 }
 
 } // namespace orthavel::testing_support

@@ -1,0 +1,232 @@
+// The Read button's player through the real SDL: SDL's disk driver writes whatever is
+// played to a file, in real time, in the format the device was opened with.
+
+#include "audio/sdl_sound_player.h"
+#include "audio/wave_file.h"
+#include "disk_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orthavel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+const fs::path kSample = ORTHAVEL_SAMPLE_DIR;
+
+class SdlSoundPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::path(::testing::TempDir()) / ("orthavel-sound-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        m_output = m_dir / "audio.raw";
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", m_output.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+    fs::path m_output;
+};
+
+TEST_F(SdlSoundPlayerTest, PlaysTheFileAndANewRequestStopsTheLast)
+{
+    SdlSoundPlayer player;
+    player.play((kSample / "necessary.wav").string(), "necessary");
+    player.play((kSample / "friend.wav").string(), "friend");
+    // The driver writes in real time: by the middle of friend.wav, necessary.wav would
+    // have been written before it had it not been stopped.
+    const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
+    EXPECT_TRUE(contains(played, middleOf(kSample / "friend.wav")));
+    EXPECT_FALSE(contains(played, middleOf(kSample / "necessary.wav")));
+}
+
+TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedWithNothingToSayReturnsAtOnceAndPlaysNothing)
+{
+    const fs::path fifo = m_dir / "sound-fifo.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path notWave = m_dir / "not-a-wave.wav";
+    std::ofstream(notWave) << "RIFF but not really";
+    // A link to a folder, and one that leads nowhere.
+    const fs::path toFolder = m_dir / "folder-link.wav";
+    fs::create_directory_symlink(m_dir, toFolder);
+    const fs::path dangling = m_dir / "dangling.wav";
+    fs::create_symlink(m_dir / "nowhere.wav", dangling);
+
+    {
+        SdlSoundPlayer player;
+        for (const fs::path& path :
+             {fifo, notWave, m_dir / "missing.wav", m_dir, toFolder, dangling}) {
+            // A FIFO without a writer would block an ordinary open() for ever; the
+            // test's own time limit catches that.
+            player.play(path.string(), "");
+        }
+    }
+    // Nothing reached an audio device: the disk driver makes its file when a device is
+    // opened, which play() does before it queues anything (the test above shows it).
+    EXPECT_FALSE(fs::exists(m_output)) << fs::file_size(m_output) << " bytes were played";
+}
+
+struct SoundFileSize {
+    const char* name;
+    std::uintmax_t bytes;
+    bool plays;
+};
+
+void PrintTo(const SoundFileSize& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SoundFileSizeTest : public SdlSoundPlayerTest,
+                          public ::testing::WithParamInterface<SoundFileSize> {};
+
+TEST_P(SoundFileSizeTest, ARecordingPlaysUpToTheBoundAndNotAByteMore)
+{
+    // A real recording grown with a hole to the size (sparse: it takes no disk space);
+    // what follows its samples is NULs, which decoding leaves alone.
+    const fs::path grown = m_dir / "grown.wav";
+    fs::copy_file(kSample / "friend.wav", grown);
+    fs::resize_file(grown, GetParam().bytes);
+    {
+        SdlSoundPlayer player;
+        player.play(grown.string(), "");
+        if (GetParam().plays) {
+            const std::vector<char> middle = middleOf(kSample / "friend.wav");
+            EXPECT_TRUE(contains(playedUntil(m_output, middle), middle));
+        }
+    }
+    // The disk driver makes its file when a device is opened.
+    if (!GetParam().plays) {
+        EXPECT_FALSE(fs::exists(m_output)) << "a device was opened for it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SoundFileSizeTest,
+                         ::testing::Values(SoundFileSize{"at_the_bound", kMaxSoundBytes, true},
+                                           SoundFileSize{"a_byte_past_the_bound",
+                                                         kMaxSoundBytes + 1, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The stretches of sound played once `seconds` of output are written.
+std::vector<Sounding> soundingAfter(const fs::path& output, double seconds)
+{
+    return soundingStretches(playedWhen(output, [seconds](const std::vector<char>& played) {
+        return played.size() >= bytesFor(seconds);
+    }));
+}
+
+struct Unplayable {
+    const char* name;
+    const char* file; // in the test's folder; empty for an empty sound name
+};
+
+void PrintTo(const Unplayable& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SpeechInsteadTest : public SdlSoundPlayerTest,
+                          public ::testing::WithParamInterface<Unplayable> {};
+
+TEST_P(SpeechInsteadTest, TheWordIsSpokenWhenItsRecordingCannotPlay)
+{
+    std::ofstream(m_dir / "not-a-wave.wav") << "RIFF but not really";
+    const std::string file = GetParam().file;
+    SdlSoundPlayer player;
+    player.play(file.empty() ? file : (m_dir / file).string(), "because");
+    const std::vector<Sounding> sounds = soundingAfter(m_output, 2.0);
+    // One word: a single stretch of speech as long as a spoken word.
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_GT(sounds[0].seconds(), 0.25);
+    EXPECT_LT(sounds[0].seconds(), 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SpeechInsteadTest,
+                         ::testing::Values(Unplayable{"empty_name", ""},
+                                           Unplayable{"missing", "missing.wav"},
+                                           Unplayable{"not_a_wave", "not-a-wave.wav"},
+                                           Unplayable{"folder", "."}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(SdlSoundPlayerTest, ARecordingThatPlaysIsNeverSpokenOver)
+{
+    SdlSoundPlayer player;
+    player.play((kSample / "friend.wav").string(), "necessary");
+    const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
+    const std::vector<Sounding> sounds = soundingAfter(m_output, 2.0);
+    ASSERT_TRUE(contains(played, middleOf(kSample / "friend.wav")));
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_LT(sounds[0].seconds(), 0.7); // friend.wav's own 0.64 s
+}
+
+TEST_F(SdlSoundPlayerTest, ANewReadStopsAWordBeingSpoken)
+{
+    SdlSoundPlayer player;
+    // Five seconds of speech queued, then at once a recording: it follows at once.
+    player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
+                    "antidisestablishmentarianism antidisestablishmentarianism");
+    player.play((kSample / "friend.wav").string(), "friend");
+    const std::vector<char> friendMiddle = middleOf(kSample / "friend.wav");
+    const std::vector<char> played = playedUntil(m_output, friendMiddle);
+    const auto middle =
+        std::search(played.begin(), played.end(), friendMiddle.begin(), friendMiddle.end());
+    ASSERT_NE(middle, played.end());
+    EXPECT_LT(middle - played.begin(), std::ptrdiff_t(bytesFor(1.0)));
+    // And speech after speech.
+    player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
+                    "antidisestablishmentarianism antidisestablishmentarianism");
+    player.play("", "cat");
+    const std::size_t before = played.size();
+    const std::vector<char> after = playedWhen(m_output, [before](const std::vector<char>& p) {
+        return p.size() >= before + bytesFor(3.0);
+    });
+    double spoken = 0;
+    for (const Sounding& s : soundingStretches(
+             std::vector<char>(after.begin() + std::ptrdiff_t(before), after.end()))) {
+        spoken += s.seconds();
+    }
+    EXPECT_GT(spoken, 0.1);
+    EXPECT_LT(spoken, 1.0) << "the long speech went on";
+}
+
+// The synthesiser starts once a process: this one runs in a child of its own.
+TEST_F(SdlSoundPlayerTest, WithoutVoiceDataNothingIsSpokenAndNoDeviceOpened)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const fs::path noVoices = m_dir / "no-voice-data";
+    fs::create_directories(noVoices);
+    EXPECT_EXIT(
+        {
+            ::setenv("ESPEAK_DATA_PATH", noVoices.c_str(), 1);
+            {
+                SdlSoundPlayer player;
+                player.play("", "friend");
+                player.play((m_dir / "missing.wav").string(), "because");
+            }
+            // The disk driver makes its file when a device is opened. The child ends
+            // here, without the fixture's TearDown, so it clears its own folder.
+            const bool opened = fs::exists(m_output);
+            fs::remove_all(m_dir);
+            std::exit(opened ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "an audio device was opened";
+}
+
+} // namespace
+} // namespace orthavel
