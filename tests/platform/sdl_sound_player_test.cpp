@@ -4,6 +4,7 @@
 #include "audio/sdl_sound_player.h"
 #include "audio/wave_file.h"
 #include "disk_audio.h"
+#include "wave_files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,86 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SoundFileSizeTest,
                          ::testing::Values(SoundFileSize{"at_the_bound", kMaxSoundBytes, true},
                                            SoundFileSize{"a_byte_past_the_bound",
                                                          kMaxSoundBytes + 1, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A sample recording in 16-bit or, converted, in unsigned 8-bit PCM, at its own rate.
+enum class Bits { Sixteen, Eight };
+
+struct FormatChange {
+    const char* name;
+    const char* firstWord;
+    Bits firstBits;
+    const char* secondWord;
+    Bits secondBits;
+};
+
+void PrintTo(const FormatChange& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FormatChangeTest : public SdlSoundPlayerTest,
+                         public ::testing::WithParamInterface<FormatChange> {
+protected:
+    fs::path recording(const char* word, Bits bits) const
+    {
+        const fs::path sixteen = kSample / (std::string(word) + ".wav");
+        if (bits == Bits::Sixteen) {
+            return sixteen;
+        }
+        const std::vector<char> bytes = bytesOf(sixteen);
+        const std::optional<WaveData> data = findWaveData(bytes);
+        std::vector<unsigned char> eight;
+        for (std::size_t k = 0; data && k + 1 < data->length; k += 2) {
+            const auto high = static_cast<signed char>(bytes[data->offset + k + 1]);
+            eight.push_back(static_cast<unsigned char>(high + 128));
+        }
+        const std::vector<unsigned char> file = waveFile({1, 22050, 1, 8}, eight);
+        const fs::path path = m_dir / (std::string(word) + "-8-bit.wav");
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        return path;
+    }
+};
+
+// SDL's disk driver writes what the device plays byte for byte in the device's format,
+// and fills the time after a sound with that format's silence: 0x80 in unsigned 8-bit,
+// 0 in signed 16-bit. A device kept open in the first recording's format would play the
+// second's bytes as samples of the wrong kind, and follow them with the wrong silence.
+TEST_P(FormatChangeTest, ARecordingPlaysInItsOwnFormatAfterOneInAnother)
+{
+    const FormatChange row = GetParam();
+    const fs::path first = recording(row.firstWord, row.firstBits);
+    const fs::path second = recording(row.secondWord, row.secondBits);
+    SdlSoundPlayer player;
+    player.play(first.string(), "");
+    ASSERT_TRUE(contains(playedUntil(m_output, middleOf(first)), middleOf(first)));
+    player.play(second.string(), "");
+
+    const std::vector<char> middle = middleOf(second);
+    const std::size_t length = findWaveData(bytesOf(second))->length;
+    constexpr std::size_t kAfter = 2048;
+    std::size_t end = 0; // where the second recording's samples end in the output
+    const std::vector<char> played = playedWhen(m_output, [&](const std::vector<char>& p) {
+        const auto at = std::search(p.begin(), p.end(), middle.begin(), middle.end());
+        if (at == p.end()) {
+            return false;
+        }
+        end = std::size_t(at - p.begin()) - length / 2 + length;
+        return p.size() >= end + kAfter;
+    });
+    ASSERT_GE(played.size(), end + kAfter) << "the second recording was not played out";
+    const char silence = row.secondBits == Bits::Eight ? '\x80' : '\0';
+    const auto after = played.begin() + std::ptrdiff_t(end);
+    EXPECT_EQ(std::count(after, after + kAfter, silence), std::ptrdiff_t(kAfter))
+        << "what follows the second recording is not its own format's silence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatChangeTest,
+                         ::testing::Values(FormatChange{"sixteen_bit_then_eight_bit", "necessary",
+                                                        Bits::Sixteen, "friend", Bits::Eight},
+                                           FormatChange{"eight_bit_then_sixteen_bit", "necessary",
+                                                        Bits::Eight, "friend", Bits::Sixteen}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The stretches of sound played once `seconds` of output are written.

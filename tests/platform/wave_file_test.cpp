@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -126,6 +127,64 @@ TEST(WaveFile, DecodingNeedsNoMoreMemoryThanTheFileCouldHold)
     setMemoryFunctions(g_malloc, g_calloc, g_realloc, g_free);
     ::dlclose(library);
 }
+
+// RIFF pads a chunk of odd size with one byte its size does not count; the chunk after
+// it starts past the pad. Editors put such chunks (a LIST of tags, a note) before and
+// between the format and the samples.
+struct ChunkLayout {
+    const char* name;
+    std::vector<unsigned char> file;
+};
+
+void PrintTo(const ChunkLayout& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Samples that differ from each other, so that one lost, shifted or overwritten shows;
+// as many as a short word has, so that the chunks after a misread size land in them.
+std::vector<unsigned char> rampSamples()
+{
+    std::vector<unsigned char> samples;
+    for (int k = 0; k < 8000; ++k) {
+        appendLittleEndian(samples, static_cast<std::uint16_t>(k * 97 - 9000), 2);
+    }
+    return samples;
+}
+
+std::vector<ChunkLayout> oddChunkLayouts()
+{
+    const std::vector<unsigned char> tags{'a', 'b', 'c'};
+    const std::vector<unsigned char> data = rampSamples();
+    return {
+        {"odd_chunk_before_the_format",
+         riffWave({riffChunk("LIST", tags), formatChunk(kMono16), riffChunk("data", data)})},
+        {"odd_chunk_between_format_and_samples",
+         riffWave({formatChunk(kMono16), riffChunk("LIST", tags), riffChunk("data", data)})},
+        {"two_odd_chunks_in_a_row", riffWave({formatChunk(kMono16), riffChunk("note", {'x'}),
+                                              riffChunk("LIST", tags), riffChunk("data", data)})},
+    };
+}
+
+class OddChunkTest : public ::testing::TestWithParam<ChunkLayout> {};
+
+TEST_P(OddChunkTest, DecodesToTheFilesOwnSamples)
+{
+    const DecodedWave wave = decodeWave(GetParam().file);
+    ASSERT_TRUE(wave.samples);
+    EXPECT_EQ(wave.spec.freq, 22050);
+    EXPECT_EQ(wave.spec.channels, 1);
+    EXPECT_EQ(wave.spec.format, AUDIO_S16LSB);
+    const std::vector<unsigned char> decoded(wave.samples.get(), wave.samples.get() + wave.length);
+    const std::vector<unsigned char> samples = rampSamples();
+    ASSERT_EQ(decoded.size(), samples.size());
+    const auto differ = std::mismatch(decoded.begin(), decoded.end(), samples.begin()).first;
+    EXPECT_TRUE(differ == decoded.end())
+        << "byte " << differ - decoded.begin() << " of the samples is not the file's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OddChunkTest, ::testing::ValuesIn(oddChunkLayouts()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace orthavel
