@@ -9,6 +9,7 @@
 # for its accessibility bridge, and leaves that bus running).
 set -euo pipefail
 build=$1 src=$2 rounds=${3:-41}
+# shellcheck source=../tests/e2e/lib.sh
 source "$src/tests/e2e/lib.sh"
 need Xvfb xdotool
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run this through tests/isolated.sh"
@@ -16,7 +17,8 @@ need Xvfb xdotool
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 wait_for 20 test -s "$E2E_TMP/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$E2E_TMP/display")" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+export DISPLAY XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export SDL_AUDIODRIVER=dummy
 # The pointer off every window, so no hover is drawn.
@@ -56,13 +58,16 @@ for _ in $(seq "$rounds"); do # interleaved, so drift hits all alike
     echo "$(ratio "$orth" "$bare") $(ratio "$orth" "$text")" >>"$E2E_TMP/ratios"
 done
 column_of() { cut -d' ' -f"$2" "$E2E_TMP/$1" | median; }
+# Each program's medians: window mapped, first complete frame (ms), peak memory (kB).
+declare -A map frame kb
 for p in "${programs[@]}"; do
-    declare "${p}_map=$(column_of "$p" 1)" "${p}_frame=$(column_of "$p" 2)"
-    declare "${p}_kb=$(column_of "$p" 3)"
+    map[$p]=$(column_of "$p" 1)
+    frame[$p]=$(column_of "$p" 2)
+    kb[$p]=$(column_of "$p" 3)
 done
 frame_vs_bare=$(cut -d' ' -f1 "$E2E_TMP/ratios" | median)
 frame_vs_text=$(cut -d' ' -f2 "$E2E_TMP/ratios" | median)
-memory_ratio=$(ratio "$orthavel_kb" "$bare_kb")
+memory_ratio=$(ratio "${kb[orthavel]}" "${kb[bare]}")
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 # Where Orthavel's start-up goes, phase by phase (bench/startup_phases).
@@ -116,10 +121,10 @@ table=$(
     cat <<TABLE
 | start-up (median of $rounds rounds) | Orthavel | bare window | one line edit | plain 41 widgets | Orthavel against | target | |
 |---|---|---|---|---|---|---|---|
-| first complete frame | $orthavel_frame ms | $bare_frame ms | $text_frame ms | $plain_frame ms | $frame_vs_text x the line edit | <= 1.10 x | $(verdict "$frame_vs_text" 1.10) |
+| first complete frame | ${frame[orthavel]} ms | ${frame[bare]} ms | ${frame[text]} ms | ${frame[plain]} ms | $frame_vs_text x the line edit | <= 1.10 x | $(verdict "$frame_vs_text" 1.10) |
 | | | | | | $frame_vs_bare x the bare window | <= 1.5 x | $(verdict "$frame_vs_bare" 1.5) |
-| window mapped | $orthavel_map ms | $bare_map ms | $text_map ms | $plain_map ms | | | |
-| peak resident memory | $(mb "$orthavel_kb") MB | $(mb "$bare_kb") MB | $(mb "$text_kb") MB | $(mb "$plain_kb") MB | $memory_ratio x the bare window | <= 1.3 x | $(verdict "$memory_ratio" 1.3) |
+| window mapped | ${map[orthavel]} ms | ${map[bare]} ms | ${map[text]} ms | ${map[plain]} ms | | | |
+| peak resident memory | $(mb "${kb[orthavel]}") MB | $(mb "${kb[bare]}") MB | $(mb "${kb[text]}") MB | $(mb "${kb[plain]}") MB | $memory_ratio x the bare window | <= 1.3 x | $(verdict "$memory_ratio" 1.3) |
 
 | response (median of $rounds runs) | Orthavel | target | |
 |---|---|---|---|

@@ -11,7 +11,7 @@ level=-20
 
 : > "$out/sample.tst"
 for word in $words; do
-    name=$(echo "$word" | tr 'A-Z' 'a-z')
+    name=$(echo "$word" | tr '[:upper:]' '[:lower:]')
     espeak-ng -v en-gb -s 130 -w "$out/$name.raw.wav" "$word"
     # Mono, 16-bit, 22050 Hz, trimmed of leading and trailing silence: small files.
     sox -D "$out/$name.raw.wav" -r 22050 -c 1 -b 16 -e signed-integer "$out/$name.trim.wav" \

@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a private X server with a window manager, and small
-# helpers to drive the real program from outside and read its screen back.
+# helpers to drive the real program from outside and read its screen back. Sourced, never
+# run: the variables the helpers set ($pid, $window, $menu, $box) are the tests' to read.
 set -euo pipefail
 
 # Says why, and leaves what the screen showed and what the program printed beside the
@@ -70,7 +72,8 @@ start_display() {
         >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     wait_for 20 test -s "$E2E_TMP/display" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    export DISPLAY
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
@@ -128,6 +131,7 @@ launch_window() {
     [ "$(window_width "$window")" -eq "$FORM_WIDTH" ] ||
         fail "a $(window_width "$window") wide window appeared instead of the test window"
     focus_window "$window"
+    # shellcheck disable=SC2034 # read by the test that sourced this file
     menu=$(($(window_height "$window") - CLIENT_HEIGHT))
 }
 
@@ -168,6 +172,7 @@ any_message_box() { [ -n "$(message_boxes)" ]; }
 wait_message_box() {
     wait_for 20 any_message_box || fail "$1: no message appeared"
     [ "$(message_boxes | wc -l)" -eq 1 ] || fail "$1: $(message_boxes | wc -l) messages"
+    # shellcheck disable=SC2034 # read by the test that sourced this file
     box=$(message_boxes)
 }
 

@@ -19,6 +19,8 @@ no_jobs_left() { [ -z "$(lpstat -o)" ]; }
 expect_reason() {
     local said
     said=$(QT_QPA_PLATFORM=offscreen "$print_reason" 2>/dev/null)
+    # $1 is a pattern: the print service's own answer stands where it has a "*".
+    # shellcheck disable=SC2053
     [[ "$said" == $1 ]] || fail "the printer said \"$said\", not \"$1\""
 }
 
@@ -47,8 +49,9 @@ window_answers || fail "the window does not answer after printing"
 ps2pdf "$CUPS_DIR/out/pdfout.ps" "$E2E_TMP/printed.pdf"
 # The header: the list, and the count from the answers (row 1 misspelt, the rest empty),
 # read off the document the print service was sent (it keeps it in its spool).
-sent=$(ls "$CUPS_DIR"/spool/d*-001 2>/dev/null | head -n 1)
-[ -n "$sent" ] || fail "the print service kept no document"
+documents=("$CUPS_DIR"/spool/d*-001)
+sent=${documents[0]}
+[ -f "$sent" ] || fail "the print service kept no document"
 pdftotext "$sent" "$E2E_TMP/printed.txt" || fail "no text could be read off the page"
 grep -q "sample.tst" "$E2E_TMP/printed.txt" || fail "the page does not name the list: $(cat "$E2E_TMP/printed.txt")"
 grep -q "0 of 10 spelt as in the list" "$E2E_TMP/printed.txt" ||
