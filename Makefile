@@ -39,13 +39,19 @@ test-sanitizers: setup
 	cmake --build --preset asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS) -L '^(core|ui)$$'
 
-# `make fuzz FUZZ_SECONDS=600` runs the three fuzzers (word lists, sound files, spoken
-# words) side by side for that long; finds are left in build/fuzz/tests/fuzz.
+# `make fuzz FUZZ_SECONDS=600 FUZZ_JOBS=4` runs the four fuzzers (word lists, letter marks,
+# sound files, spoken words) side by side for that long, each as that many processes
+# sharing one corpus, then prints how many inputs each ran. The corpora grow across runs
+# in build/fuzz/tests/fuzz/<test>-corpus; finds are left beside them.
 FUZZ_SECONDS ?= 300
+FUZZ_JOBS ?= 1
+FUZZ_DIR := build/fuzz/tests/fuzz
 fuzz: setup
-	cmake --preset fuzz -DORTHAVEL_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --preset fuzz -DORTHAVEL_FUZZ_SECONDS=$(FUZZ_SECONDS) -DORTHAVEL_FUZZ_JOBS=$(FUZZ_JOBS)
 	cmake --build --preset fuzz --parallel $(JOBS)
-	ctest --preset fuzz --parallel 3
+	@rm -f $(FUZZ_DIR)/*.inputs
+	@status=0; ctest --preset fuzz --parallel 16 || status=$$?; \
+	echo "Inputs run:"; cat $(FUZZ_DIR)/*.inputs 2>/dev/null || true; exit $$status
 
 # Start-up, memory and response against a bare Qt window; writes docs/performance.md.
 # The benchmarks have a build of their own (preset `bench`), made only here.
