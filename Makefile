@@ -27,8 +27,8 @@ check: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
 # Every test, then the core and widget tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader, the sound
-# reader and the spoken word.
+# UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader and the board,
+# the letter marks, the sound reader and the spoken word. This is what CI runs.
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitizers
