@@ -4,6 +4,7 @@
 #include "audio/sdl_sound_player.h"
 #include "audio/wave_file.h"
 #include "disk_audio.h"
+#include "test_support.h"
 #include "wave_files.h"
 
 #include <gtest/gtest.h>
@@ -85,14 +86,10 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedWithNothingToSayReturnsAtOnceAndPla
 
 struct SoundFileSize {
     const char* name;
+    friend void PrintTo(const SoundFileSize& c, std::ostream* os) { *os << c.name; }
     std::uintmax_t bytes;
     bool plays;
 };
-
-void PrintTo(const SoundFileSize& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class SoundFileSizeTest : public SdlSoundPlayerTest,
                           public ::testing::WithParamInterface<SoundFileSize> {};
@@ -122,23 +119,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SoundFileSizeTest,
                          ::testing::Values(SoundFileSize{"at_the_bound", kMaxSoundBytes, true},
                                            SoundFileSize{"a_byte_past_the_bound",
                                                          kMaxSoundBytes + 1, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::CaseName());
 
 // A sample recording in 16-bit or, converted, in unsigned 8-bit PCM, at its own rate.
 enum class Bits { Sixteen, Eight };
 
 struct FormatChange {
     const char* name;
+    friend void PrintTo(const FormatChange& c, std::ostream* os) { *os << c.name; }
     const char* firstWord;
     Bits firstBits;
     const char* secondWord;
     Bits secondBits;
 };
-
-void PrintTo(const FormatChange& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class FormatChangeTest : public SdlSoundPlayerTest,
                          public ::testing::WithParamInterface<FormatChange> {
@@ -202,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatChangeTest,
                                                         Bits::Sixteen, "friend", Bits::Eight},
                                            FormatChange{"eight_bit_then_sixteen_bit", "necessary",
                                                         Bits::Eight, "friend", Bits::Sixteen}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::CaseName());
 
 // The stretches of sound played once `seconds` of output are written.
 std::vector<Sounding> soundingAfter(const fs::path& output, double seconds)
@@ -214,13 +207,9 @@ std::vector<Sounding> soundingAfter(const fs::path& output, double seconds)
 
 struct Unplayable {
     const char* name;
+    friend void PrintTo(const Unplayable& c, std::ostream* os) { *os << c.name; }
     const char* file; // in the test's folder; empty for an empty sound name
 };
-
-void PrintTo(const Unplayable& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class SpeechInsteadTest : public SdlSoundPlayerTest,
                           public ::testing::WithParamInterface<Unplayable> {};
@@ -243,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SpeechInsteadTest,
                                            Unplayable{"missing", "missing.wav"},
                                            Unplayable{"not_a_wave", "not-a-wave.wav"},
                                            Unplayable{"folder", "."}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(SdlSoundPlayerTest, ARecordingThatPlaysIsNeverSpokenOver)
 {

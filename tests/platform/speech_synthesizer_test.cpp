@@ -1,6 +1,7 @@
 #include "hostile_words.h"
 #include "speech/speech_synthesizer.h"
 #include "spoken_text.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace orthavel::testing_support {
-void PrintTo(const HostileWord& row, std::ostream* out)
-{
-    *out << row.name;
-}
 } // namespace orthavel::testing_support
 
 namespace orthavel {
@@ -43,19 +40,15 @@ TEST_P(HostileWordTest, GivesSpeechOrSilenceWithinTheBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, HostileWordTest, ::testing::ValuesIn(hostileWords()),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::CaseName());
 
 struct DesktopLanguage {
     const char* name;
+    friend void PrintTo(const DesktopLanguage& c, std::ostream* os) { *os << c.name; }
     const char* variable;
     const char* value;
     const char* voice;
 };
-
-void PrintTo(const DesktopLanguage& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class VoiceTest : public ::testing::TestWithParam<DesktopLanguage> {};
 
@@ -87,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopLanguage{"american", "LC_MESSAGES", "en_US.UTF-8", "gmw/en-US"},
                       DesktopLanguage{"no_voice_for_it", "LANG", "xx_YY.UTF-8", "gmw/en"},
                       DesktopLanguage{"c_locale", "LANG", "C.UTF-8", "gmw/en"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::CaseName());
 
 TEST(Speech, LongTextIsCutAtTheBound)
 {

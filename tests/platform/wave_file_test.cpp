@@ -3,6 +3,7 @@
 
 #include "audio/wave_file.h"
 #include "disk_audio.h"
+#include "test_support.h"
 #include "wave_files.h"
 
 #include <gtest/gtest.h>
@@ -133,13 +134,9 @@ TEST(WaveFile, DecodingNeedsNoMoreMemoryThanTheFileCouldHold)
 // between the format and the samples.
 struct ChunkLayout {
     const char* name;
+    friend void PrintTo(const ChunkLayout& c, std::ostream* os) { *os << c.name; }
     std::vector<unsigned char> file;
 };
-
-void PrintTo(const ChunkLayout& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 // Samples that differ from each other, so that one lost, shifted or overwritten shows;
 // as many as a short word has, so that the chunks after a misread size land in them.
@@ -184,7 +181,7 @@ TEST_P(OddChunkTest, DecodesToTheFilesOwnSamples)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, OddChunkTest, ::testing::ValuesIn(oddChunkLayouts()),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::CaseName());
 
 } // namespace
 } // namespace orthavel

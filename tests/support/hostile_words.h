@@ -4,6 +4,7 @@
 // silence, soon, and leave the window answering. All fit one list field (4096 bytes)
 // and none holds a quote, a line break or a NUL, so each can be written into a list.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace orthavel::testing_support {
 
 struct HostileWord {
     const char* name;
+    friend void PrintTo(const HostileWord& c, std::ostream* os) { *os << c.name; }
     std::string word;
 };
 
