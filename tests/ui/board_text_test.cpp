@@ -25,14 +25,13 @@ TEST_P(NumberTexts, SignCharacterThenDigits)
     EXPECT_EQ(numberText(GetParam().number).toStdString(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberTexts,
-                         ::testing::Values(NumberCase{"zero", 0, " 0"}, NumberCase{"one", 1, " 1"},
-                                           NumberCase{"ten", 10, " 10"},
-                                           NumberCase{"eighty", 80, " 80"},
-                                           NumberCase{"hundred", 100, " 100"},
-                                           NumberCase{"negative", -3, "-3"},
-                                           NumberCase{"fraction", 2.5, " 2.5"}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberTexts,
+    ::testing::Values(NumberCase{"zero", 0, " 0"}, NumberCase{"one", 1, " 1"},
+                      NumberCase{"ten", 10, " 10"}, NumberCase{"eighty", 80, " 80"},
+                      NumberCase{"hundred", 100, " 100"}, NumberCase{"negative", -3, "-3"},
+                      NumberCase{"fraction", 2.5, " 2.5"}, NumberCase{"one_tenth", 0.1, " 0.1"}),
+    testing_support::CaseName());
 
 TEST(BoardText, ReadCaptionsHaveTwoSpacesBeforeTheNumber)
 {

@@ -3,6 +3,7 @@
 #include "test_window/faces.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -15,11 +16,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(Form1)
 };
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 QString numberText(double number)
@@ -30,7 +26,8 @@ QString numberText(double number)
     if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
         return sign + QString::number(static_cast<qlonglong>(magnitude));
     }
-    return sign + QString::number(magnitude, 'g', 17);
+    // The fewest digits that read back as the same number.
+    return sign + QString::number(magnitude, 'g', QLocale::FloatingPointShortest);
 }
 
 QString readCaption(int number)
@@ -44,7 +41,7 @@ QString readCaption(int number)
 QString markerText(const BoardRow& row)
 {
     if (row.markerEdit) {
-        return fromUtf8(*row.markerEdit);
+        return QString::fromStdString(*row.markerEdit);
     }
     switch (row.verdict) {
     case Verdict::Right:
@@ -60,7 +57,7 @@ QString markerText(const BoardRow& row)
 QString scoreText(const ScoreLine& score)
 {
     if (score.edit) {
-        return fromUtf8(*score.edit);
+        return QString::fromStdString(*score.edit);
     }
     if (!score.percent) {
         return {};
