@@ -234,16 +234,24 @@ std::variant<WordEntries, LoadError> readWordList(const std::string& path)
         return *failure;
     }
     WordEntries entries;
+    int read = 0;
+    auto failed = [&read](LoadError error) {
+        if (error.kind == LoadErrorKind::EndsEarly) {
+            error.entriesRead = read;
+        }
+        return error;
+    };
     for (WordEntry& entry : entries) {
         auto word = reader.nextField();
         if (word.error) {
-            return *word.error;
+            return failed(*word.error);
         }
         auto sound = reader.nextField();
         if (sound.error) {
-            return *sound.error;
+            return failed(*sound.error);
         }
         entry = {std::move(word.text), std::move(sound.text)};
+        ++read;
     }
     return entries;
 }

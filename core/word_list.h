@@ -41,11 +41,13 @@ enum class LoadErrorKind {
 };
 
 // Why a load failed, and of which file (the path as it was given); for CannotOpen, why
-// the file would not open.
+// the file would not open; for EndsEarly, how many whole entries (a word and its sound)
+// the file held before it ended.
 struct LoadError {
     LoadErrorKind kind;
     std::string path;
     OpenFailure cause = OpenFailure::None;
+    int entriesRead = 0;
 
     friend bool operator==(const LoadError&, const LoadError&) = default;
 };

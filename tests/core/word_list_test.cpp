@@ -166,6 +166,35 @@ INSTANTIATE_TEST_SUITE_P(
                      }()}),
     testing_support::CaseName());
 
+struct ShortListCase {
+    const char* name;
+    friend void PrintTo(const ShortListCase& c, std::ostream* os) { *os << c.name; }
+    std::string text;
+    int entriesRead;
+};
+
+class ShortLists : public ::testing::TestWithParam<ShortListCase> {};
+
+// A list that ends early says how far it got: the whole entries before its end.
+TEST_P(ShortLists, SayHowManyWholeEntriesTheyHold)
+{
+    const std::string path = writeTemp(std::string(GetParam().name) + ".tst", GetParam().text);
+    const auto read = readWordList(path);
+    ASSERT_TRUE(std::holds_alternative<LoadError>(read));
+    EXPECT_EQ(std::get<LoadError>(read), (LoadError{LoadErrorKind::EndsEarly, path,
+                                                    OpenFailure::None, GetParam().entriesRead}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortLists,
+    ::testing::Values(ShortListCase{"empty", "", 0}, ShortListCase{"one_word", "alone\r\n", 0},
+                      ShortListCase{"five", tenEntries().substr(0, tenEntries().find("\"word5")),
+                                    5},
+                      // The tenth word is there, its sound is not.
+                      ShortListCase{"nine_and_a_word",
+                                    tenEntries().substr(0, tenEntries().find("\"word9.wav")), 9}),
+    testing_support::CaseName());
+
 TEST(FieldReader, FieldAtTheBoundIsReadAndOneByteMoreFails)
 {
     const std::string longest(kMaxFieldBytes, 'a');

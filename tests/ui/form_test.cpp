@@ -435,13 +435,15 @@ void FormTest::startUpMessages_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("cause");
+    QTest::addColumn<int>("entriesRead");
     using K = LoadErrorKind;
     using C = OpenFailure;
-    QTest::newRow("ends early") << kFixtures + "/nine.tst" << int(K::EndsEarly) << int(C::None);
-    QTest::newRow("a folder") << kFixtures << int(K::CannotOpen) << int(C::Folder);
-    QTest::newRow("a device") << "/dev/zero" << int(K::CannotOpen) << int(C::NotAFile);
+    QTest::newRow("ends early") << kFixtures + "/nine.tst" << int(K::EndsEarly) << int(C::None)
+                                << 9;
+    QTest::newRow("a folder") << kFixtures << int(K::CannotOpen) << int(C::Folder) << 0;
+    QTest::newRow("a device") << "/dev/zero" << int(K::CannotOpen) << int(C::NotAFile) << 0;
     QTest::newRow("relative, missing")
-        << "no such list.tst" << int(K::CannotOpen) << int(C::Missing);
+        << "no such list.tst" << int(K::CannotOpen) << int(C::Missing) << 0;
 }
 
 void FormTest::startUpMessages()
@@ -449,12 +451,13 @@ void FormTest::startUpMessages()
     QFETCH(QString, argument);
     QFETCH(int, kind);
     QFETCH(int, cause);
+    QFETCH(int, entriesRead);
     Recorders recorders;
     Form1 form(recorders.seams());
     const std::string path = QFile::encodeName(argument).toStdString();
     QVERIFY(!form.loadAtStart(path));
-    const LoadError failure{static_cast<LoadErrorKind>(kind), path,
-                            static_cast<OpenFailure>(cause)};
+    const LoadError failure{static_cast<LoadErrorKind>(kind), path, static_cast<OpenFailure>(cause),
+                            entriesRead};
     QCOMPARE(recorders.messages.texts, std::vector<QString>{loadFailureText(failure)});
     QVERIFY(!form.isVisible());
 }
@@ -478,7 +481,7 @@ void FormTest::loadFailureTextsSayWhyInPlainWords_data()
         << int(K::CannotOpen) << int(C::Other) << "cannot be opened.";
     QTest::newRow("read failed") << int(K::CannotRead) << int(C::None) << "could not be read.";
     QTest::newRow("ends early") << int(K::EndsEarly) << int(C::None)
-                                << "ends before its tenth word and sound.";
+                                << "ends early: it holds 5 of its 10 words and sounds.";
     QTest::newRow("field too long") << int(K::FieldTooLong) << int(C::None)
                                     << "has a word or sound name longer than 4096 bytes.";
 }
@@ -488,14 +491,24 @@ void FormTest::loadFailureTextsSayWhyInPlainWords()
     QFETCH(int, kind);
     QFETCH(int, cause);
     QFETCH(QString, ending);
+    // Only a list that ends early says how many entries it held.
+    const int entriesRead = 5;
     const LoadError failure{static_cast<LoadErrorKind>(kind), "/lists/week 3.tst",
-                            static_cast<OpenFailure>(cause)};
+                            static_cast<OpenFailure>(cause), entriesRead};
     QCOMPARE(loadFailureText(failure), "The word list \"/lists/week 3.tst\" " + ending);
     // A relative path is named in full, so that the teacher can find the file.
     const LoadError relative{static_cast<LoadErrorKind>(kind), "week 3.tst",
-                             static_cast<OpenFailure>(cause)};
+                             static_cast<OpenFailure>(cause), entriesRead};
     QCOMPARE(loadFailureText(relative),
              "The word list \"" + QDir::current().absoluteFilePath("week 3.tst") + "\" " + ending);
+    // A name that looks like a place for a number is named as it is, whatever the reason.
+    for (const char* name : {"/lists/week%1.tst", "/lists/Lists%2C week 3.tst",
+                             "/lists/%L1 and %3.tst", "/lists/100%%.tst", "/lists/%n.tst"}) {
+        const LoadError odd{static_cast<LoadErrorKind>(kind), name, static_cast<OpenFailure>(cause),
+                            entriesRead};
+        QCOMPARE(loadFailureText(odd),
+                 "The word list \"" + QString::fromUtf8(name) + "\" " + ending);
+    }
 }
 
 void FormTest::markersDrawFacesAndSpeakMeaning()

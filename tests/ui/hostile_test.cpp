@@ -3,10 +3,12 @@
 #include "hostile_inputs.h"
 #include "hostile_lists.h"
 #include "sdl_sound_output.h"
+#include "test_window/load_failure_text.h"
 #include "test_window/marker_field.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,7 +99,10 @@ void HostileTest::openHostileList()
     QVERIFY2(grownKb < 4 * 1024, qPrintable(QStringLiteral("peak grew by %1 KB").arg(grownKb)));
     QCOMPARE(openFileCount(), filesBefore);
 
-    QVERIFY(h.messages.texts.empty());
+    // One message, naming the file by its full path.
+    QCOMPARE(h.messages.texts.size(), std::size_t{1});
+    const QString named = "The word list \"" + QFileInfo(path).absoluteFilePath() + "\" ";
+    QVERIFY2(h.messages.texts.front().startsWith(named), qPrintable(h.messages.texts.front()));
     QCOMPARE(focusName(), QStringLiteral("Text1_5"));
     // The finished test on the old list stands exactly as it was.
     QVERIFY(h.form->Text4()->isVisible());
@@ -118,7 +123,9 @@ void HostileTest::listDeletedBetweenDialogAndLoad()
     h.dialog.answer = list;
     QVERIFY(QFile::remove(list)); // chosen in the dialog, gone before the load
     h.form->FileOpen()->trigger();
-    QVERIFY(h.messages.texts.empty());
+    QCOMPARE(h.messages.texts, std::vector<QString>{loadFailureText(
+                                   {LoadErrorKind::CannotOpen,
+                                    QFile::encodeName(list).toStdString(), OpenFailure::Missing})});
     QVERIFY(h.form->Text4()->isVisible());
     QCOMPARE(h.form->board().row(0).correctSpelling, kTenWords[0].toStdString());
 }
@@ -162,6 +169,11 @@ void HostileTest::tenThousandOpensLeakNothing()
         for (int k = 0; k < times; ++k) {
             h.dialog.answer = k % 2 ? bad : good;
             h.form->FileOpen()->trigger();
+            // The stand-in keeps every message it was given; only the window's own
+            // memory is measured.
+            h.messages.texts.clear();
+            h.messages.details.clear();
+            h.messages.parentShown.clear();
         }
     };
     openAlternately(200); // let allocators and caches settle

@@ -3,6 +3,7 @@
 #include "harness.h"
 #include "page/printed_page.h"
 #include "seams/printer.h"
+#include "test_window/load_failure_text.h"
 #include "test_window/marker_field.h"
 #include "test_window/menu_commands.h"
 
@@ -88,19 +89,35 @@ void MenuTest::fileOpen_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<Outcome>("outcome");
-    QTest::newRow("cancel") << QString() << Outcome::Unchanged;
-    QTest::newRow("missing file") << kFixtures + "/missing.tst" << Outcome::Unchanged;
-    QTest::newRow("a folder") << kFixtures << Outcome::Unchanged;
-    QTest::newRow("nine entries") << kFixtures + "/second_nine.tst" << Outcome::Unchanged;
-    QTest::newRow("valid list") << kFixtures + "/second.tst" << Outcome::Loaded;
+    // What the message says of a list that failed, as start-up would say it; none when the
+    // dialog was cancelled or the list loaded.
+    QTest::addColumn<QString>("message");
+    auto failure = [](const QString& path, LoadErrorKind kind, OpenFailure cause,
+                      int entriesRead = 0) {
+        return loadFailureText({kind, QFile::encodeName(path).toStdString(), cause, entriesRead});
+    };
+    using K = LoadErrorKind;
+    using C = OpenFailure;
+    QTest::newRow("cancel") << QString() << Outcome::Unchanged << QString();
+    QTest::newRow("missing file") << kFixtures + "/missing.tst" << Outcome::Unchanged
+                                  << failure(kFixtures + "/missing.tst", K::CannotOpen, C::Missing);
+    QTest::newRow("a folder") << kFixtures << Outcome::Unchanged
+                              << failure(kFixtures, K::CannotOpen, C::Folder);
+    QTest::newRow("nine entries") << kFixtures + "/second_nine.tst" << Outcome::Unchanged
+                                  << failure(kFixtures + "/second_nine.tst", K::EndsEarly, C::None,
+                                             9);
+    QTest::newRow("valid list") << kFixtures + "/second.tst" << Outcome::Loaded << QString();
 }
 
 void MenuTest::fileOpen()
 {
     QFETCH(QString, answer);
     QFETCH(Outcome, outcome);
+    QFETCH(QString, message);
     HARNESS(h);
     h.finishTenWithRow3Wrong();
+    // The pupil was in the middle of row 3's answer.
+    h.form->Text1(2)->setFocus();
     const Seen before = seen(*h.form);
     h.dialog.answer = answer;
 
@@ -108,7 +125,14 @@ void MenuTest::fileOpen()
 
     QCOMPARE(h.dialog.givenNames, std::vector<QString>{"*.tst"});
     QCOMPARE(h.dialog.parents, std::vector<QWidget*>{h.form.get()});
-    QVERIFY(h.messages.texts.empty());
+    if (message.isEmpty()) {
+        QVERIFY(h.messages.texts.empty());
+    } else {
+        // Over the window, and nothing beside the message.
+        QCOMPARE(h.messages.texts, std::vector<QString>{message});
+        QCOMPARE(h.messages.details, std::vector<QString>{QString()});
+        QCOMPARE(h.messages.parentShown, std::vector<bool>{true});
+    }
     const Seen after = seen(*h.form);
     const auto& words = h.form->board().Words();
     switch (outcome) {

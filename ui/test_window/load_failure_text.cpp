@@ -13,40 +13,55 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(Form1)
 };
 
+QString openFailureText(OpenFailure cause)
+{
+    switch (cause) {
+    case OpenFailure::Missing:
+        return Words::tr("%1 cannot be opened: there is no such file.");
+    case OpenFailure::Folder:
+        return Words::tr("%1 cannot be opened: it is a folder, not a file.");
+    case OpenFailure::NotAFile:
+        return Words::tr("%1 cannot be opened: it is not an ordinary file.");
+    case OpenFailure::NotPermitted:
+        return Words::tr("%1 cannot be opened: you are not allowed to read it.");
+    case OpenFailure::None:
+    case OpenFailure::Other:
+        break;
+    }
+    return Words::tr("%1 cannot be opened.");
+}
+
 } // namespace
 
 QString loadFailureText(const LoadError& failure)
 {
     // The file by its full path, so that the teacher can find it, and why in plain words.
+    // The path goes in last, and alone: a name such as "week%1.tst" is never read as a
+    // place for something else.
     const QString path =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(failure.path))).absoluteFilePath();
     const QString list = Words::tr("The word list \"%1\"").arg(path);
+    QString reason;
     switch (failure.kind) {
     case LoadErrorKind::CannotOpen:
-        switch (failure.cause) {
-        case OpenFailure::Missing:
-            return Words::tr("%1 cannot be opened: there is no such file.").arg(list);
-        case OpenFailure::Folder:
-            return Words::tr("%1 cannot be opened: it is a folder, not a file.").arg(list);
-        case OpenFailure::NotAFile:
-            return Words::tr("%1 cannot be opened: it is not an ordinary file.").arg(list);
-        case OpenFailure::NotPermitted:
-            return Words::tr("%1 cannot be opened: you are not allowed to read it.").arg(list);
-        case OpenFailure::None:
-        case OpenFailure::Other:
-            break;
-        }
-        return Words::tr("%1 cannot be opened.").arg(list);
+        reason = openFailureText(failure.cause);
+        break;
     case LoadErrorKind::CannotRead:
-        return Words::tr("%1 could not be read.").arg(list);
+        reason = Words::tr("%1 could not be read.");
+        break;
     case LoadErrorKind::EndsEarly:
-        return Words::tr("%1 ends before its tenth word and sound.").arg(list);
+        reason = Words::tr("%1 ends early: it holds %n of its 10 words and sounds.", nullptr,
+                           failure.entriesRead);
+        break;
     case LoadErrorKind::FieldTooLong:
+        // Both at once: what one arg() puts in, a second would read again.
         return Words::tr("%1 has a word or sound name longer than %2 bytes.")
-            .arg(list)
-            .arg(kMaxFieldBytes);
+            .arg(list, QString::number(kMaxFieldBytes));
     }
-    return Words::tr("%1 cannot be loaded.").arg(list);
+    if (reason.isEmpty()) {
+        reason = Words::tr("%1 cannot be loaded.");
+    }
+    return reason.arg(list);
 }
 
 } // namespace orthavel

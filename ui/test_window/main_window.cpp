@@ -285,8 +285,13 @@ bool Form1::loadAtStart(const std::string& path)
 bool Form1::loadList(const std::string& path, LoadCaller caller)
 {
     if (const auto failure = m_board.LoadList(path)) {
+        // The test stays exactly as it was; the teacher is told which file and why, at
+        // start-up before the window opens, after File > Open over it.
         if (caller == LoadCaller::StartUp) {
             m_seams.messages->show(nullptr, MessageBoxes::Kind::Warning, loadFailureText(*failure));
+        } else {
+            // Modal over the window: once it is closed, the focus is back where it was.
+            m_seams.messages->show(this, MessageBoxes::Kind::Warning, loadFailureText(*failure));
         }
         return false;
     }

@@ -23,7 +23,7 @@ struct MenuContext {
     FileDialog& files;
     Printer& printer;
     MessageBoxes& messages;
-    // The window's File > Open load: loads and refreshes, or ends silently on failure.
+    // The window's File > Open load: loads and refreshes, or says why the list failed.
     std::function<void(const std::string& path)> openList;
     // The path of the list on the board, as bytes.
     std::function<const std::string&()> listPath;
@@ -31,8 +31,8 @@ struct MenuContext {
     std::function<int()> spelledAsListed;
 };
 
-// File > Open, Print and Exit, and Help > About, for one window. Failures of Open end
-// the command quietly; Print has its one message.
+// File > Open, Print and Exit, and Help > About, for one window. A cancelled Open ends
+// quietly; a list that fails to load, and a failed print, each have their message.
 class MenuCommands : public QObject {
     Q_OBJECT
 public:
