@@ -45,23 +45,22 @@ LetterMarks markInPlace(const std::vector<std::string>& answer,
 
 } // namespace
 
-std::vector<std::string> lettersOf(std::string_view utf8)
+std::vector<std::string> lettersAsWritten(std::string_view utf8)
 {
-    const std::string text = toNfc(utf8);
     std::vector<std::string> letters;
-    if (text.empty()) {
+    if (utf8.empty()) {
         return letters;
     }
     UErrorCode status = U_ZERO_ERROR;
-    std::vector<UChar> units(text.size() + 1);
+    std::vector<UChar> units(utf8.size() + 1);
     int32_t length = 0;
-    u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, text.data(),
-                  static_cast<int32_t>(text.size()), &status);
+    u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, utf8.data(),
+                  static_cast<int32_t>(utf8.size()), &status);
     UBreakIterator* breaks =
         U_SUCCESS(status) ? ubrk_open(UBRK_CHARACTER, "", units.data(), length, &status) : nullptr;
     if (breaks == nullptr || U_FAILURE(status)) {
         // Without ICU's rules, each byte stands alone; the marking is then only coarser.
-        for (const char c : text) {
+        for (const char c : utf8) {
             letters.emplace_back(1, c);
         }
         return letters;
@@ -71,6 +70,18 @@ std::vector<std::string> lettersOf(std::string_view utf8)
         letters.push_back(toUtf8Text(units.data() + start, end - start));
     }
     ubrk_close(breaks);
+    return letters;
+}
+
+std::vector<std::string> lettersOf(std::string_view utf8)
+{
+    // The letters as written, each then in form C: "é" typed as "e" and an accent is still
+    // one letter, and the same one as a composed "é", so that the marks fall on the
+    // letters of the text as the pupil typed it.
+    std::vector<std::string> letters = lettersAsWritten(utf8);
+    for (std::string& letter : letters) {
+        letter = toNfc(letter);
+    }
     return letters;
 }
 

@@ -32,7 +32,10 @@ struct LetterMarks {
     friend bool operator==(const LetterMarks&, const LetterMarks&) = default;
 };
 
-// The letters (grapheme clusters) of a UTF-8 text, each in Unicode form C.
+// The letters (grapheme clusters) of a UTF-8 text, exactly as they are written in it.
+std::vector<std::string> lettersAsWritten(std::string_view utf8);
+
+// The same letters, each in Unicode form C: what the marking compares.
 std::vector<std::string> lettersOf(std::string_view utf8);
 
 // Marks the answer against the correct spelling. Exact but for how accents are encoded,

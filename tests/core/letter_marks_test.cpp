@@ -163,5 +163,19 @@ TEST(LetterMarks, LettersAreGraphemeClusters)
     EXPECT_EQ(lettersOf("a b").size(), 3u);
 }
 
+// The marks fall on the text as it was typed: a decomposed accent, or conjoining Hangul
+// jamo, stay as they are, one letter each, and compare as their composed forms.
+TEST(LetterMarks, LettersAsWrittenKeepTheirForm)
+{
+    const std::string decomposed = "be\xCC\x81lieve";
+    EXPECT_EQ(lettersAsWritten(decomposed),
+              (std::vector<std::string>{"b", "e\xCC\x81", "l", "i", "e", "v", "e"}));
+    EXPECT_EQ(lettersOf(decomposed)[1], "\xC3\xA9");
+    // U+1112 U+1161 U+11AB, the syllable U+D55C written in its parts.
+    const std::string jamo = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB";
+    EXPECT_EQ(lettersAsWritten(jamo + "a"), (std::vector<std::string>{jamo, "a"}));
+    EXPECT_EQ(lettersOf(jamo + "a"), (std::vector<std::string>{"\xED\x95\x9C", "a"}));
+}
+
 } // namespace
 } // namespace orthavel

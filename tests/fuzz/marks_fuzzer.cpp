@@ -111,16 +111,24 @@ std::size_t editsMarked(const orthavel::LetterMarks& marks, const Letters& answe
     return edits;
 }
 
-// The letters of a text, which together must be the whole text in form C, none empty.
+// The letters of a text: as written they are together the whole text, none empty; each
+// compared letter is its written letter in form C, and together they are the text in
+// form C.
 Letters lettersOfWhole(const std::string& text)
 {
+    const Letters written = orthavel::lettersAsWritten(text);
     Letters letters = orthavel::lettersOf(text);
+    check(letters.size() == written.size());
+    std::string joinedWritten;
     std::string joined;
-    for (const std::string& letter : letters) {
-        check(!letter.empty());
-        joined += letter;
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        check(!written[k].empty());
+        check(letters[k] == orthavel::toNfc(written[k]));
+        joinedWritten += written[k];
+        joined += letters[k];
     }
-    check(joined == orthavel::toNfc(text));
+    check(joinedWritten == text);
+    check(orthavel::toNfc(joined) == orthavel::toNfc(text));
     return letters;
 }
 

@@ -62,6 +62,8 @@ private slots:
     void anEditedCorrectionLosesItsMarks();
     void printingLeavesTheCursorWhereItWas();
     void rightToLeftAnswersStayAtTheRight();
+    void answersNotInFormCAreMarkedAsTyped_data();
+    void answersNotInFormCAreMarkedAsTyped();
     void marksAreOnScreenAndOnThePage_data();
     void marksAreOnScreenAndOnThePage();
 };
@@ -173,6 +175,43 @@ void MarksTest::rightToLeftAnswersStayAtTheRight()
     QVERIFY2(std::abs(leftmostInk(marked) - before) <= 2,
              qPrintable(QStringLiteral("%1 against %2").arg(leftmostInk(marked)).arg(before)));
     QVERIFY(before > marked.width() / 2);
+}
+
+void MarksTest::answersNotInFormCAreMarkedAsTyped_data()
+{
+    // Row 4's word is "believe".
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a decomposed accent")
+        << QStringLiteral("be\u0301lieve")
+        << QStringLiteral("wrong: b \u00E9 l i e v e; correct: b e l i e v e; letter 2 wrong");
+    QTest::newRow("a decomposed accent and a letter left out")
+        << QStringLiteral("belie\u0301v")
+        << QStringLiteral("wrong: b e l i \u00E9 v; correct: b e l i e v e; letter 5 wrong; a "
+                          "letter missing after letter 6");
+    QTest::newRow("conjoining Hangul jamo")
+        << QStringLiteral("believe\u1112\u1161\u11AB")
+        << QStringLiteral("wrong: b e l i e v e \uD55C; correct: b e l i e v e; letter 8 extra");
+}
+
+void MarksTest::answersNotInFormCAreMarkedAsTyped()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, said);
+    HARNESS(h);
+    h.form->Text1(4)->setFocus();
+    // Typed as an input method would, a character at a time, the accent after its letter.
+    for (const QChar c : answer) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(h.form->Text1(4), &press);
+    }
+    QCOMPARE(h.form->Text1(4)->text(), answer);
+    h.form->Picture1()->setFocus();
+    h.finish();
+    // What a screen reader is told and what the screen shows agree.
+    QCOMPARE(description(h.form->Text1(4)), said);
+    QVERIFY(field(h.form->Text1(4))->showsLetterMarks());
+    QVERIFY(markPixels(h.form->Text1(4)->grab().toImage()) > 10);
 }
 
 void MarksTest::marksAreOnScreenAndOnThePage_data()

@@ -48,7 +48,8 @@ void FlatLineEdit::setLetterMarks(const std::string& utf8, const std::vector<Let
 {
     MarkedText marked;
     int end = 0;
-    for (const std::string& letter : lettersOf(utf8)) {
+    // On the letters as the field holds them, which need not be in the form compared.
+    for (const std::string& letter : lettersAsWritten(utf8)) {
         const QString unit = QString::fromStdString(letter);
         marked.text += unit;
         end += static_cast<int>(unit.size());

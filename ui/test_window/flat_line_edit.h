@@ -27,7 +27,7 @@ public:
     void showProgramText(const QString& text);
 
     // Marks to draw on the letters of `utf8` (one for each of its letters, as
-    // lettersOf() splits it) and carets where letters are missing: before the letters at
+    // lettersAsWritten() splits it) and carets where letters are missing: before the letters at
     // `missing`. They show while the field holds that very text and the pupil is not
     // typing in it; an edit that changes the text leaves them undrawn. No marks: none.
     void setLetterMarks(const std::string& utf8, const std::vector<LetterMark>& marks,
