@@ -66,20 +66,64 @@ wait_for() {
 }
 
 # Xvfb on a free display, and openbox so that windows are activated as on a desktop.
+# Now and then, with many tests starting at once, a display is announced that nothing
+# can then connect to; what was seen is printed and the display started afresh, up to
+# three times.
 start_display() {
     need Xvfb openbox xdotool xwininfo xprop import convert
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" \
-        >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 20 test -s "$E2E_TMP/display" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
-    DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
-    export DISPLAY
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    local attempt
+    for attempt in 1 2 3; do
+        try_display && return 0
+        echo "the display did not come up (attempt $attempt): $display_trouble" >&2
+        echo "Xvfb said: $(cat "$E2E_TMP/xvfb.log")" >&2
+        echo "openbox said: $(cat "$E2E_TMP/openbox.log" 2>/dev/null)" >&2
+        stop_display
+    done
+    fail "no display would start"
+}
+
+display_pids=()
+display_trouble=""
+# One attempt: the server, a client's connection to it, then the window manager.
+try_display() {
+    rm -f "$E2E_TMP/display" "$E2E_TMP/openbox.log"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
+    display_pids=($!)
     E2E_PIDS+=($!)
-    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    if ! wait_for 20 test -s "$E2E_TMP/display"; then
+        display_trouble="Xvfb named no display"
+        return 1
+    fi
+    DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+    export DISPLAY
+    if ! wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK; then
+        display_trouble="nothing could connect to $DISPLAY (Xvfb $(kill -0 "${display_pids[0]}" 2>/dev/null && echo running || echo ended))"
+        return 1
+    fi
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    display_pids+=($!)
+    E2E_PIDS+=($!)
+    if ! wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        display_trouble="openbox did not start on $DISPLAY"
+        return 1
+    fi
+}
+
+# Stops a failed attempt's server and window manager and forgets them.
+stop_display() {
+    local started kept=() k
+    for started in "${display_pids[@]}"; do
+        stop_pid "$started"
+    done
+    for k in "${E2E_PIDS[@]}"; do
+        [[ " ${display_pids[*]} " == *" $k "* ]] || kept+=("$k")
+    done
+    E2E_PIDS=("${kept[@]}")
+    display_pids=()
+    unset DISPLAY
 }
 
 # The id of the visible window whose title matches $1, waiting up to 20 seconds.
