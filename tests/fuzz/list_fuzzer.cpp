@@ -111,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<LoadError> listError;
     if (fields.texts.size() < kFields) {
         listError = fields.error;
+        // A list that ends early says how many whole entries it held.
+        if (listError && listError->kind == LoadErrorKind::EndsEarly) {
+            listError->entriesRead = static_cast<int>(fields.texts.size() / 2);
+        }
     }
 
     if (size > kBuffer / 2) {
