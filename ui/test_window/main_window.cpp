@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace orthavel {
@@ -47,7 +48,8 @@ void showText(QLineEdit* field, const QString& value)
 
 } // namespace
 
-Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(std::move(seams))
+Form1::Form1(WindowSeams seams, QWidget* parent)
+    : QMainWindow(parent), m_seams(std::move(seams)), m_sheetStyle(createSheetStyle())
 {
     MarkerField::installAccessibility();
     setWindowTitle(QStringLiteral("Orthavel"));
@@ -60,13 +62,14 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
     client->setObjectName(QLatin1String(controlName::kForm));
     client->setFixedSize(px(layout::kClientWidth), px(layout::kClientHeight));
     client->setFont(windowFont());
-    client->setPalette(sheetPalette(client->palette()));
+    client->setPalette(sheetPalette());
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
     createPanel(client);
     createRows(client);
     createFooter(client);
+    useSheetStyle(client, m_sheetStyle.get());
     createMenus();
     setTabOrder();
     connectEvents();
@@ -79,7 +82,11 @@ Form1::Form1(WindowSeams seams, QWidget* parent) : QMainWindow(parent), m_seams(
     move(px(layout::kWindowLeft), px(layout::kWindowTop));
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The sheet's controls go before the style that draws them.
+    delete takeCentralWidget();
+}
 
 QLineEdit* Form1::Text1(int i) const
 {
@@ -195,6 +202,7 @@ void Form1::createHiddenControls()
     }
     connect(m_score, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_board.setScoreEdit(text.toStdString()); });
+    useSheetStyle(client, m_sheetStyle.get());
     setTabOrder();
     // Hidden, each holds nothing yet; the board says what each shows from now on.
     using Item = BoardChange::Item;

@@ -23,6 +23,7 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStyle;
 
 namespace orthavel {
 
@@ -101,6 +102,8 @@ private:
 
     QuizBoard m_board;
     WindowSeams m_seams;
+    // Draws the sheet's controls in the sheet's own colours (sheet_palette.h).
+    std::unique_ptr<QStyle> m_sheetStyle;
 
     QFrame* m_picture = nullptr;
     std::array<QPushButton*, kRowCount> m_readButtons{};
