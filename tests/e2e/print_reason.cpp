@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     window.show();
     orthavel::CupsPrinter printer;
     const orthavel::PrintOutcome outcome =
-        printer.print(&window, {QStringLiteral("Orthavel - check"), QStringLiteral("check")});
+        printer.print(&window, {QStringLiteral("Orthavel - check"), QStringLiteral("check"), {}});
     std::puts(outcome.printed ? "printed" : qPrintable(outcome.reason));
     return 0;
 }

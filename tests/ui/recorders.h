@@ -78,9 +78,10 @@ private:
 
 struct PrintLog {
     bool accept = true;
-    std::vector<QString> headers;
     QString refusal = QStringLiteral("No default printer is set up.");
     std::vector<QString> titles;
+    std::vector<QString> listNames;
+    std::vector<QString> details;
 };
 
 class RecordingPrinter final : public Printer {
@@ -89,7 +90,8 @@ public:
     PrintOutcome print(QWidget*, const PrintJob& job) override
     {
         m_log.titles.push_back(job.title);
-        m_log.headers.push_back(job.header);
+        m_log.listNames.push_back(job.listName);
+        m_log.details.push_back(job.details);
         return m_log.accept ? PrintOutcome{true, {}} : PrintOutcome{false, m_log.refusal};
     }
 

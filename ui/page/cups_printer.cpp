@@ -28,7 +28,7 @@ PrintOutcome CupsPrinter::print(QWidget* window, const PrintJob& job)
 {
     const PrintResult result =
         submitToDefaultPrinter(job.title.toStdString(), [&](PaperSize paper) {
-            return renderPdf(window, job.header, qtPageSize(paper)).toStdString();
+            return renderPdf(window, job, qtPageSize(paper)).toStdString();
         });
     switch (result.failure) {
     case PrintFailure::None:

@@ -13,10 +13,13 @@ struct PrintOutcome {
 };
 
 // What is printed besides the window: the job's name in the print queue, and the line
-// above the window's image (the list, the time, the honest count).
+// above the window's image. That line is the list's name, then the details (the time and
+// the honest count); the name is kept apart so that the page can shorten it, and so that
+// no text is ever made by putting anything after it.
 struct PrintJob {
     QString title;
-    QString header;
+    QString listName;
+    QString details;
 };
 
 // Prints an image of a window as it looks now.
