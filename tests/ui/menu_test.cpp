@@ -77,6 +77,7 @@ private slots:
     void aboutShowsOneLine();
     void printFailureShowsItsOneMessage();
     void printSuccessSaysNothing();
+    void printIsNotStartedTwiceWhileOneIsUnderWay();
     void printedNamesAreNeverReadAsPlaceholders_data();
     void printedNamesAreNeverReadAsPlaceholders();
     void exitClosesTheWindow();
@@ -229,6 +230,25 @@ void MenuTest::printSuccessSaysNothing()
     h.form->FilePrint()->trigger();
     QCOMPARE(h.prints.titles, std::vector<QString>{"Orthavel - ten.tst"});
     QVERIFY(h.messages.texts.empty());
+}
+
+// The print service may take its time: the outcome comes when it answers, and until then
+// File > Print does not start a second print.
+void MenuTest::printIsNotStartedTwiceWhileOneIsUnderWay()
+{
+    HARNESS(h);
+    h.prints.answerLater = true;
+    h.prints.accept = false;
+    h.form->FilePrint()->trigger();
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles.size(), std::size_t{1});
+    QVERIFY(h.messages.texts.empty());
+    h.prints.answer();
+    QCOMPARE(h.messages.texts, std::vector<QString>{"The form could not be printed."});
+    QCOMPARE(h.messages.details, std::vector<QString>{"No default printer is set up."});
+    // Once it has its outcome, File > Print prints again.
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles.size(), std::size_t{2});
 }
 
 void MenuTest::printedNamesAreNeverReadAsPlaceholders_data()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace orthavel {
@@ -22,11 +24,15 @@ struct PrintJob {
     QString details;
 };
 
-// Prints an image of a window as it looks now.
+// Prints an image of a window as it looks now. The print service may take its time, so
+// printing goes on in the background: `done` is called on the window's thread with the
+// outcome, once (perhaps before print returns), unless the printer is destroyed first.
 class Printer {
 public:
+    using Done = std::function<void(const PrintOutcome&)>;
+
     virtual ~Printer() = default;
-    virtual PrintOutcome print(QWidget* window, const PrintJob& job) = 0;
+    virtual void print(QWidget* window, const PrintJob& job, Done done) = 0;
 };
 
 } // namespace orthavel

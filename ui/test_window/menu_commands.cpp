@@ -47,6 +47,9 @@ void MenuCommands::FileOpen()
 
 void MenuCommands::FilePrint()
 {
+    if (m_printing) {
+        return; // the print under way gives its own outcome
+    }
     const QString list =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_context.listPath()))).fileName();
     PrintJob job;
@@ -60,11 +63,14 @@ void MenuCommands::FilePrint()
         tr("%1    %2 of %3 spelt as in the list")
             .arg(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
                  QString::number(m_context.spelledAsListed()), QString::number(kRowCount));
-    const PrintOutcome outcome = m_context.printer.print(&m_context.window, job);
-    if (!outcome.printed) {
-        m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
-                                tr("The form could not be printed."), outcome.reason);
-    }
+    m_printing = true;
+    m_context.printer.print(&m_context.window, job, [this](const PrintOutcome& outcome) {
+        m_printing = false;
+        if (!outcome.printed) {
+            m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
+                                    tr("The form could not be printed."), outcome.reason);
+        }
+    });
 }
 
 void MenuCommands::FileExit()
