@@ -44,7 +44,7 @@ public:
 
 class NoPrinter final : public orthavel::Printer {
 public:
-    orthavel::PrintOutcome print(QWidget*, const orthavel::PrintJob&) override { return {}; }
+    void print(QWidget*, const orthavel::PrintJob&, Done done) override { done({}); }
 };
 
 QByteArray stereoWave(int seconds)

@@ -40,9 +40,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Ends a process the test started and waits until it has gone.
+# Ends a process the test started and waits until it has gone (one the test paused with
+# SIGSTOP is let go on, or it would never take the signal).
 stop_pid() {
     kill "$1" 2>/dev/null || true
+    kill -CONT "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 

@@ -16,8 +16,10 @@ int main(int argc, char* argv[])
     window.resize(200, 100);
     window.show();
     orthavel::CupsPrinter printer;
-    const orthavel::PrintOutcome outcome =
-        printer.print(&window, {QStringLiteral("Orthavel - check"), QStringLiteral("check")});
-    std::puts(outcome.printed ? "printed" : qPrintable(outcome.reason));
-    return 0;
+    printer.print(&window, {QStringLiteral("Orthavel - check"), QStringLiteral("check"), QString()},
+                  [](const orthavel::PrintOutcome& outcome) {
+                      std::puts(outcome.printed ? "printed" : qPrintable(outcome.reason));
+                      QApplication::quit();
+                  });
+    return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # File > Print through a private print service: the printed page holds the window (a
 # cyan correction where a wrong row stands); a refused job and a service with no
-# printer each give "The form could not be printed." once, and the window stays.
+# printer each give "The form could not be printed." once, and the window stays. A
+# service that does not answer (paused) is waited on for a few seconds, with the window
+# going on meanwhile and File > Exit ending the program at once.
 #
 #   print_window.sh ORTHAVEL PRINT_REASON SAMPLE_DIR ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"
@@ -10,15 +12,22 @@ mkdir -p "$artifacts"
 need ps2pdf pdftoppm
 start_display
 start_cups
+cupsd=${E2E_PIDS[-1]}
 add_file_printer pdfout
 
 start_program() { launch_window "$sample" env SDL_AUDIODRIVER=dummy "$orthavel"; }
 no_jobs_left() { [ -z "$(lpstat -o)" ]; }
 
-# What the print service's state makes the printer say, through the same CupsPrinter.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# What the print service's state makes the printer say, through the same CupsPrinter, in
+# a few seconds at most.
 expect_reason() {
-    local said
+    local said start took
+    start=$(now_ms)
     said=$(QT_QPA_PLATFORM=offscreen "$print_reason" 2>/dev/null)
+    took=$(($(now_ms) - start))
+    ((took < 8000)) || fail "the printer took ${took} ms to say \"$said\""
     # $1 is a pattern: the print service's own answer stands where it has a "*".
     # shellcheck disable=SC2053
     [[ "$said" == $1 ]] || fail "the printer said \"$said\", not \"$1\""
@@ -73,20 +82,59 @@ wait_for 10 grep -q "Orthavel - sample.tst" "$CUPS_DIR/log/page_log" ||
     fail "no job titled 'Orthavel - sample.tst' in the page log: $(cat "$CUPS_DIR/log/page_log")"
 stop_pid "$pid"
 
-# 2. A queue that refuses jobs: the reason is the print service's own answer.
+# 2. A print service paused (SIGSTOP) before File > Print takes the connection and answers
+# nothing: it is given up on after a few seconds, not taken for one without a printer.
+kill -STOP "$cupsd"
+expect_reason "The print service did not answer."
+start_program
+before_print="$E2E_TMP/before-print.png"
+snapshot "$window" "$before_print"
+printed_at=$(now_ms)
+menu_command f p
+# Meanwhile the window goes on: its menu opens and closes, and what is typed shows.
+window_answers || fail "the window does not answer while the print service is waited on"
+xdotool mousemove --window "$window" 150 $((menu + 37)) click 1
+xdotool type --delay 20 "ok"
+while_waiting="$artifacts/print-waiting.png"
+snapshot "$window" "$while_waiting"
+changed=$(compare -metric AE "$before_print" "$while_waiting" null: 2>&1 || true)
+[ -z "$(message_boxes)" ] ||
+    fail "the message came before the window could be tried ($(($(now_ms) - printed_at)) ms)"
+((changed > 50)) || fail "the window did not repaint what was typed while it waited ($changed pixels)"
+wait_message_box paused
+took=$(($(now_ms) - printed_at))
+((took < 10000)) || fail "the message came after ${took} ms"
+snapshot "$box" "$artifacts/print-failed-paused.png"
+close_message_box "$box"
+window_answers || fail "the window does not answer after the message"
+stop_pid "$pid"
+
+# 3. Paused again, File > Exit while the print waits: the program ends at once, cleanly.
+start_program
+menu_command f p
+menu_command f e
+wait_for 5 has_ended "$pid" || fail "the program did not end on File > Exit while printing"
+status=0
+wait "$pid" || status=$?
+((status == 0)) || fail "the program ended with status $status on File > Exit while printing"
+kill -CONT "$cupsd"
+wait_for 10 no_jobs_left || fail "jobs were left: $(lpstat -o)"
+
+# 4. A queue that refuses jobs: the reason is the print service's own answer.
 cupsreject pdfout 2>/dev/null || lpadmin -p pdfout -o printer-is-accepting-jobs=false
 expect_reason "The print service answered: *"
 start_program
 expect_one_message refused
 stop_pid "$pid"
 
-# 3. A print service with no printer at all (libcups reads it afresh in a new process).
+# 5. A print service with no printer at all (libcups reads it afresh in a new process).
 lpadmin -x pdfout
 expect_reason "No default printer is set up."
 start_program
 expect_one_message no-printer
 stop_pid "$pid"
 
-# 4. No print service at all.
+# 6. No print service at all.
 CUPS_SERVER="$E2E_TMP/no-such-service.sock" expect_reason "The print service cannot be reached."
-echo "PASS: printed page read back; refused and missing printers gave one message each"
+echo "PASS: printed page read back; refused and missing printers gave one message each;" \
+    "a paused print service was given up on while the window went on"

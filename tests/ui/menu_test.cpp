@@ -2,6 +2,7 @@
 #include "dialogs/qt_file_dialog.h"
 #include "harness.h"
 #include "page/printed_page.h"
+#include "page_text.h"
 #include "seams/printer.h"
 #include "test_window/load_failure_text.h"
 #include "test_window/marker_field.h"
@@ -77,6 +78,9 @@ private slots:
     void aboutShowsOneLine();
     void printFailureShowsItsOneMessage();
     void printSuccessSaysNothing();
+    void printIsNotStartedTwiceWhileOneIsUnderWay();
+    void printedNamesAreNeverReadAsPlaceholders_data();
+    void printedNamesAreNeverReadAsPlaceholders();
     void exitClosesTheWindow();
     void theOpenDialogIsCentredAndReadsInFull();
     void thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited();
@@ -252,6 +256,56 @@ void MenuTest::printSuccessSaysNothing()
     QVERIFY(h.messages.texts.empty());
 }
 
+// The print service may take its time: the outcome comes when it answers, and until then
+// File > Print does not start a second print.
+void MenuTest::printIsNotStartedTwiceWhileOneIsUnderWay()
+{
+    HARNESS(h);
+    h.prints.answerLater = true;
+    h.prints.accept = false;
+    h.form->FilePrint()->trigger();
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles.size(), std::size_t{1});
+    QVERIFY(h.messages.texts.empty());
+    h.prints.answer();
+    QCOMPARE(h.messages.texts, std::vector<QString>{"The form could not be printed."});
+    QCOMPARE(h.messages.details, std::vector<QString>{"No default printer is set up."});
+    // Once it has its outcome, File > Print prints again.
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles.size(), std::size_t{2});
+}
+
+void MenuTest::printedNamesAreNeverReadAsPlaceholders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("%1") << QStringLiteral("week%1.tst");
+    QTest::newRow("%2 of a URL") << QStringLiteral("Lists%2C week 3.tst");
+    QTest::newRow("%L1") << QStringLiteral("%L1 words.tst");
+    QTest::newRow("%%") << QStringLiteral("100%% right.tst");
+    QTest::newRow("the count's own") << QStringLiteral("%3 of %4.tst");
+}
+
+void MenuTest::printedNamesAreNeverReadAsPlaceholders()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString list = dir.filePath(name);
+    QVERIFY(QFile::copy(kFixtures + "/ten.tst", list));
+    HARNESS(h, list);
+    h.finishTenWithRow3Wrong();
+    h.form->FilePrint()->trigger();
+    QCOMPARE(h.prints.titles, std::vector<QString>{"Orthavel - " + name});
+    QCOMPARE(h.prints.listNames, std::vector<QString>{name});
+    const QString& details = h.prints.details.front();
+    QVERIFY2(details.endsWith("9 of 10 spelt as in the list") && !details.contains('%'),
+             qPrintable(details));
+    // And so on paper: the name as it is, then the details.
+    const PageText page = readPage(renderPdf(h.form.get(), {h.prints.titles.front(), name, details},
+                                             QPageSize(QPageSize::A4)));
+    QVERIFY2(page.read, qPrintable(page.error));
+    QCOMPARE(page.topLineText(), (name + ' ' + details).simplified());
+}
+
 void MenuTest::thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited()
 {
     HARNESS(h);
@@ -267,12 +321,12 @@ void MenuTest::thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited()
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     h.form->FilePrint()->trigger();
     const QString dayAfter = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    QCOMPARE(h.prints.headers.size(), std::size_t{1});
-    const QString& header = h.prints.headers.front();
-    QVERIFY2(header.startsWith("ten.tst"), qPrintable(header));
-    QVERIFY2(header.endsWith("9 of 10 spelt as in the list"), qPrintable(header));
+    QCOMPARE(h.prints.listNames, std::vector<QString>{"ten.tst"});
+    QCOMPARE(h.prints.details.size(), std::size_t{1});
+    const QString& details = h.prints.details.front();
+    QVERIFY2(details.endsWith("9 of 10 spelt as in the list"), qPrintable(details));
     // And the day of printing, in the desktop's format.
-    QVERIFY2(header.contains(dayBefore) || header.contains(dayAfter), qPrintable(header));
+    QVERIFY2(details.contains(dayBefore) || details.contains(dayAfter), qPrintable(details));
 }
 
 void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
@@ -284,7 +338,7 @@ void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
         QImage image(1240, 1754, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        paintPage(painter, h.form.get(), QStringLiteral("ten.tst"));
+        paintPage(painter, h.form.get(), {QStringLiteral("Orthavel - ten.tst"), "ten.tst", {}});
         painter.end();
         return image;
     };
@@ -316,8 +370,9 @@ void MenuTest::thePageTurnsToLandscapeOnA4AndLetter()
     QFETCH(QByteArray, mediaBox);
     HARNESS(h);
     // The window is wider than high, so it comes out larger across a turned page.
-    const QByteArray pdf = renderPdf(h.form.get(), QStringLiteral("ten.tst"),
-                                     QPageSize(static_cast<QPageSize::PageSizeId>(size)));
+    const QByteArray pdf =
+        renderPdf(h.form.get(), {QStringLiteral("Orthavel - ten.tst"), "ten.tst", {}},
+                  QPageSize(static_cast<QPageSize::PageSizeId>(size)));
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY2(pdf.contains(mediaBox), pdf.left(600).constData());
 }

@@ -78,19 +78,43 @@ private:
 
 struct PrintLog {
     bool accept = true;
-    std::vector<QString> headers;
+    // Each print's outcome is kept back until answer() is called, as from a print
+    // service that takes its time.
+    bool answerLater = false;
     QString refusal = QStringLiteral("No default printer is set up.");
     std::vector<QString> titles;
+    std::vector<QString> listNames;
+    std::vector<QString> details;
+    std::vector<Printer::Done> waiting;
+
+    PrintOutcome outcome() const
+    {
+        return accept ? PrintOutcome{true, {}} : PrintOutcome{false, refusal};
+    }
+    // Gives the prints kept back their outcomes, first the first.
+    void answer()
+    {
+        const std::vector<Printer::Done> answered = std::move(waiting);
+        waiting.clear();
+        for (const Printer::Done& done : answered) {
+            done(outcome());
+        }
+    }
 };
 
 class RecordingPrinter final : public Printer {
 public:
     explicit RecordingPrinter(PrintLog& log) : m_log(log) {}
-    PrintOutcome print(QWidget*, const PrintJob& job) override
+    void print(QWidget*, const PrintJob& job, Done done) override
     {
         m_log.titles.push_back(job.title);
-        m_log.headers.push_back(job.header);
-        return m_log.accept ? PrintOutcome{true, {}} : PrintOutcome{false, m_log.refusal};
+        m_log.listNames.push_back(job.listName);
+        m_log.details.push_back(job.details);
+        if (m_log.answerLater) {
+            m_log.waiting.push_back(std::move(done));
+        } else {
+            done(m_log.outcome());
+        }
     }
 
 private:

@@ -16,12 +16,20 @@ namespace {
 
 constexpr int kDotsPerInch = 600;
 
-// The header's font: the window's own, at its size on paper.
-QFont headerFont(const QWidget* window)
+// The gap between the list's name and the details.
+const QString kHeaderGap = QStringLiteral("    ");
+
+// A name as one line: a list's name is outside data, and may hold anything a file name can.
+QString singleLine(QString text)
 {
-    const auto* main = qobject_cast<const QMainWindow*>(window);
-    return main != nullptr && main->centralWidget() != nullptr ? main->centralWidget()->font()
-                                                               : window->font();
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return text;
 }
 
 // How large the window comes out in a printable area of `room` (device units) under a
@@ -56,17 +64,42 @@ private:
 
 } // namespace
 
-void paintPage(QPainter& painter, QWidget* window, const QString& header)
+QFont headerFont(const QWidget* window)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    QFont font = main != nullptr && main->centralWidget() != nullptr ? main->centralWidget()->font()
+                                                                     : window->font();
+    // In points, which a printer's painter turns into their size on paper; the window's
+    // own size (8.25 points, drawn scaled with the window) would be small print here.
+    font.setPointSizeF(kHeaderPoints);
+    return font;
+}
+
+QString headerName(const PrintJob& job, const QFont& font, QPaintDevice* device, qreal width)
+{
+    const QFontMetricsF metrics(font, device);
+    const qreal room = width - metrics.horizontalAdvance(kHeaderGap) -
+                       metrics.horizontalAdvance(singleLine(job.details));
+    return metrics.elidedText(singleLine(job.listName), Qt::ElideMiddle, std::max(room, 0.0));
+}
+
+void paintPage(QPainter& painter, QWidget* window, const PrintJob& job)
 {
     const QRect page = painter.viewport();
     painter.save();
-    painter.setFont(headerFont(window));
-    // Fonts are in points: on a printer's painter they come out at their size on paper.
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QFont font = headerFont(window);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
     const qreal headerHeight = metrics.height() * 2;
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, page.width(), metrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                     header);
+    // The name and the details are drawn apart, the details after the name as printed:
+    // nothing in a name (a right-to-left mark, say) reaches the details.
+    const QString name = headerName(job, font, painter.device(), page.width());
+    const qreal detailsAt =
+        name.isEmpty() ? 0
+                       : metrics.horizontalAdvance(name) + metrics.horizontalAdvance(kHeaderGap);
+    painter.drawText(QPointF(0, metrics.ascent()), name);
+    painter.drawText(QPointF(detailsAt, metrics.ascent()), singleLine(job.details));
     const qreal scale = fitScale(page.size(), headerHeight, window->size());
     painter.translate((page.width() - window->width() * scale) / 2, headerHeight);
     painter.scale(scale, scale);
@@ -79,7 +112,7 @@ void paintPage(QPainter& painter, QWidget* window, const QString& header)
     painter.restore();
 }
 
-QByteArray renderPdf(QWidget* window, const QString& header, const QPageSize& pageSize)
+QByteArray renderPdf(QWidget* window, const PrintJob& job, const QPageSize& pageSize)
 {
     if (window == nullptr || window->width() <= 0 || window->height() <= 0) {
         return {};
@@ -107,7 +140,7 @@ QByteArray renderPdf(QWidget* window, const QString& header, const QPageSize& pa
     if (!painter.begin(&writer)) {
         return {};
     }
-    paintPage(painter, window, header);
+    paintPage(painter, window, job);
     if (!painter.end()) {
         return {};
     }

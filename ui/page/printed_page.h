@@ -1,22 +1,38 @@
 #pragma once
 
+#include "seams/printer.h"
+
 #include <QByteArray>
+#include <QFont>
 #include <QPageSize>
 #include <QString>
 
 class QPainter;
+class QPaintDevice;
 class QWidget;
 
 namespace orthavel {
 
+// The header's size on paper, in points, whatever the window's own font or scale.
+inline constexpr qreal kHeaderPoints = 11;
+
+// The header's font: the window's own family and weight, at kHeaderPoints.
+QFont headerFont(const QWidget* window);
+
+// The list's name as the header prints it, in `font` on `device`, when the line may be
+// `width` device units wide: whole where the name, the gap and the job's details fit,
+// else shortened in its middle so that the details always print whole. Line breaks
+// and other control characters in the name print as spaces.
+QString headerName(const PrintJob& job, const QFont& font, QPaintDevice* device, qreal width);
+
 // Draws one page into `painter`, whose viewport is the printable area: the header line
-// in the window's font, and below it the window as it looks, without a text cursor or
-// a focus frame, scaled as large as the room allows with its proportions kept.
-void paintPage(QPainter& painter, QWidget* window, const QString& header);
+// (the job's list name and details), and below it the window as it looks, without a text
+// cursor or a focus frame, scaled as large as the room allows with its proportions kept.
+void paintPage(QPainter& painter, QWidget* window, const PrintJob& job);
 
 // The page as a PDF document in memory, at print resolution so text stays sharp, on
 // `pageSize` with 12 mm margins, turned to landscape where the window comes out larger.
 // Empty when it could not be made.
-QByteArray renderPdf(QWidget* window, const QString& header, const QPageSize& pageSize);
+QByteArray renderPdf(QWidget* window, const PrintJob& job, const QPageSize& pageSize);
 
 } // namespace orthavel

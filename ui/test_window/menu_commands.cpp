@@ -47,22 +47,30 @@ void MenuCommands::FileOpen()
 
 void MenuCommands::FilePrint()
 {
+    if (m_printing) {
+        return; // the print under way gives its own outcome
+    }
     const QString list =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_context.listPath()))).fileName();
     PrintJob job;
+    // The name goes into a text in one arg() call or none, so that nothing in it (a
+    // "%1" in "week%1.tst") is ever read as a placeholder.
     job.title = tr("Orthavel - %1").arg(list);
-    // Which list, when, and the count worked out now from the answers and the list's own
-    // words, whatever has been typed into the corrections or the score line.
-    job.header = tr("%1    %2    %3 of %4 spelt as in the list")
-                     .arg(list, QLocale::system().toString(QDateTime::currentDateTime(),
-                                                           QLocale::ShortFormat))
-                     .arg(m_context.spelledAsListed())
-                     .arg(kRowCount);
-    const PrintOutcome outcome = m_context.printer.print(&m_context.window, job);
-    if (!outcome.printed) {
-        m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
-                                tr("The form could not be printed."), outcome.reason);
-    }
+    job.listName = list;
+    // When, and the count worked out now from the answers and the list's own words,
+    // whatever has been typed into the corrections or the score line.
+    job.details =
+        tr("%1    %2 of %3 spelt as in the list")
+            .arg(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
+                 QString::number(m_context.spelledAsListed()), QString::number(kRowCount));
+    m_printing = true;
+    m_context.printer.print(&m_context.window, job, [this](const PrintOutcome& outcome) {
+        m_printing = false;
+        if (!outcome.printed) {
+            m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
+                                    tr("The form could not be printed."), outcome.reason);
+        }
+    });
 }
 
 void MenuCommands::FileExit()

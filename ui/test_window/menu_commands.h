@@ -45,6 +45,8 @@ public:
 
 private:
     MenuContext m_context;
+    // A print is under way: File > Print waits for its outcome before it starts another.
+    bool m_printing = false;
 };
 
 // The one line Help > About shows.
