@@ -8,9 +8,17 @@
 
 namespace orthavel {
 
-// Past this many letters a "word" is junk, and is spoken in pieces of this length:
-// English's longest dictionary word has 45.
-inline constexpr std::size_t kMaxSpokenWordLetters = 48;
+// Past this many letters (and marks and digits) a run is spoken in pieces of this length.
+// eSpeak NG 1.51 keeps at most 200 phoneme codes of a word, stress marks included, and
+// leaves the rest unsaid. Real words run together and grown a letter at a time, from
+// every starting point, first lost their end at 92 letters of Persian and 102 of Urdu
+// (whose short vowels are not written, so eSpeak NG adds them), 119 of Arabic, 128 of
+// Lithuanian, 130 of Russian and 144 of English. Real words are shorter: the longest of
+// German, Welsh and Turkish have 58 to 80 letters, a Maori place name 85. Where a letter
+// stands for a syllable eSpeak NG runs out sooner (55 Hangul syllables, 61 Thai letters,
+// 67 kana or Ethiopic syllables, 80 Devanagari consonants), and no cut that keeps long
+// words whole elsewhere would help there.
+inline constexpr std::size_t kMaxSpokenWordLetters = 90;
 
 // The word's letters, marks and digits as written, with the characters that live inside
 // a word: between two kept characters an apostrophe or hyphen ("don't", "well-known",
