@@ -11,23 +11,51 @@ char lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// "de_AT.UTF-8@euro" adds "de-at" and "de", unless they are there already.
+std::string lowered(std::string_view tag)
+{
+    std::string lower;
+    for (const char c : tag) {
+        lower += lowered(c);
+    }
+    return lower;
+}
+
+// "de_AT.UTF-8@euro" adds "de-at" and "de", and "nn_NO" adds "nn-no", "nn", "nb" and
+// "no", unless they are there already.
 void addLocale(std::string_view locale, std::vector<std::string>& tags)
 {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale.empty() || locale == "C" || locale == "POSIX") {
         return;
     }
-    std::string full;
-    for (const char c : locale) {
-        full += c == '_' ? '-' : lowered(c);
-    }
+    std::string full = lowered(locale);
+    std::replace(full.begin(), full.end(), '_', '-');
     const std::string primary = full.substr(0, full.find('-'));
-    for (const std::string& tag : {full, primary}) {
+    std::vector<std::string> wanted = {full, primary};
+    if (primary == "nb" || primary == "nn" || primary == "no") {
+        wanted.insert(wanted.end(), {"nb", "no", "nn"});
+    }
+    for (const std::string& tag : wanted) {
         if (!tag.empty() && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
             tags.push_back(tag);
         }
     }
+}
+
+// How well a voice's language serves the wanted one: exactly, or as a more exact tag of
+// it ("chr-us-qaaa-x-west" for "chr-us" or "chr").
+enum class Match { None, Exact, Narrower };
+
+Match match(const std::string& wanted, const std::string& listed)
+{
+    const std::string tag = lowered(listed);
+    if (tag == wanted) {
+        return Match::Exact;
+    }
+    return tag.size() > wanted.size() && tag.compare(0, wanted.size(), wanted) == 0 &&
+                   tag[wanted.size()] == '-'
+               ? Match::Narrower
+               : Match::None;
 }
 
 } // namespace
@@ -58,19 +86,22 @@ std::string chooseVoice(const std::vector<std::string>& languages,
                         const std::vector<VoiceInfo>& voices)
 {
     for (const std::string& wanted : languages) {
-        const VoiceInfo* best = nullptr;
-        int bestPriority = 0;
-        for (const VoiceInfo& voice : voices) {
-            for (const VoiceLanguage& language : voice.languages) {
-                if (language.tag == wanted &&
-                    (best == nullptr || language.priority < bestPriority)) {
-                    best = &voice;
-                    bestPriority = language.priority;
+        // A voice that lists the language itself before one that lists a narrower tag.
+        for (const Match kind : {Match::Exact, Match::Narrower}) {
+            const VoiceInfo* best = nullptr;
+            int bestPriority = 0;
+            for (const VoiceInfo& voice : voices) {
+                for (const VoiceLanguage& language : voice.languages) {
+                    if (match(wanted, language.tag) == kind &&
+                        (best == nullptr || language.priority < bestPriority)) {
+                        best = &voice;
+                        bestPriority = language.priority;
+                    }
                 }
             }
-        }
-        if (best != nullptr) {
-            return best->identifier;
+            if (best != nullptr) {
+                return best->identifier;
+            }
         }
     }
     return {};

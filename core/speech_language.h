@@ -19,7 +19,9 @@ struct LocaleSettings {
 // The language tags to look for, most wanted first: each LANGUAGE entry, then the first
 // of LC_ALL, LC_MESSAGES and LANG that is set, each as "ll-cc" and then "ll"
 // ("pt_BR.UTF-8" gives "pt-br" and "pt"), lower case, without codeset or modifier; "C"
-// and "POSIX" name no language. "en" always comes last.
+// and "POSIX" name no language. Norwegian's two written standards and the language they
+// share a name under come together ("nn" is followed by "nb" and "no"), since a voice for
+// one reads the others. "en" always comes last.
 std::vector<std::string> speechLanguages(const LocaleSettings& settings);
 
 // A voice as the synthesiser lists it: the languages it speaks, each with a priority
@@ -35,6 +37,8 @@ struct VoiceInfo {
 
 // The identifier of the voice for the first of `languages` that any voice speaks (the
 // one with the lowest priority for it, the first listed on a tie); empty when none does.
+// A voice speaks a language it lists, in any case, or one it lists more exactly: a voice
+// for "chr-US-Qaaa-x-west" speaks "chr-us" and "chr", where no voice lists those.
 std::string chooseVoice(const std::vector<std::string>& languages,
                         const std::vector<VoiceInfo>& voices);
 

@@ -23,6 +23,9 @@ struct EspeakApi {
     decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
     decltype(&espeak_ng_Synthesize) Synthesize = nullptr;
     decltype(&espeak_ng_Terminate) Terminate = nullptr;
+    // What a text sounds as, in eSpeak NG's phoneme names: how a word as written and as
+    // sent are compared.
+    decltype(&espeak_TextToPhonemes) TextToPhonemes = nullptr;
 
     bool bind(const SharedLibrary& library)
     {
@@ -36,7 +39,8 @@ struct EspeakApi {
                library.bind(SetParameter, "espeak_ng_SetParameter") &&
                library.bind(SetSynthCallback, "espeak_SetSynthCallback") &&
                library.bind(Synthesize, "espeak_ng_Synthesize") &&
-               library.bind(Terminate, "espeak_ng_Terminate");
+               library.bind(Terminate, "espeak_ng_Terminate") &&
+               library.bind(TextToPhonemes, "espeak_TextToPhonemes");
     }
 };
 

@@ -41,7 +41,7 @@ int onSamples(short* samples, int count, espeak_EVENT* events)
 }
 
 // The voices of the installed voice data, with the languages each speaks.
-std::vector<VoiceInfo> installedVoices(const EspeakApi& api)
+std::vector<VoiceInfo> listedVoices(const EspeakApi& api)
 {
     std::vector<VoiceInfo> voices;
     const espeak_VOICE** listed = api.ListVoices(nullptr);
@@ -108,8 +108,7 @@ const Engine& engine()
             // Nothing to undo; eSpeak NG's Terminate would wait for a thread never started.
             return {};
         }
-        const std::string voice =
-            chooseVoice(speechLanguages(desktopLocale()), installedVoices(*api));
+        const std::string voice = chooseVoice(speechLanguages(desktopLocale()), listedVoices(*api));
         // The voice before the speed: choosing a voice sets its own.
         const bool ready = api->InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBlockMilliseconds,
                                                  nullptr) == ENS_OK &&
@@ -142,6 +141,11 @@ int SpeechSynthesizer::sampleRate() const
 std::string SpeechSynthesizer::voice() const
 {
     return engine().voice;
+}
+
+std::vector<VoiceInfo> SpeechSynthesizer::installedVoices() const
+{
+    return engine().sampleRate > 0 ? listedVoices(*lazyApi<EspeakApi>()) : std::vector<VoiceInfo>();
 }
 
 void SpeechSynthesizer::speak(const std::string& text, const Sink& sink)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "speech_language.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orthavel {
 
@@ -29,6 +32,10 @@ public:
 
     // The eSpeak NG identifier of the voice chosen ("gmw/en"), once start() succeeded.
     std::string voice() const;
+
+    // The voices of the installed voice data, which the voice was chosen from, with the
+    // languages each speaks; none before start() succeeded.
+    std::vector<VoiceInfo> installedVoices() const;
 
     // Blocks of samples as they are made, in order, at most kMaxSpeechSeconds of them.
     using Sink = std::function<void(const std::int16_t* samples, std::size_t count)>;

@@ -42,7 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{
             "modifier_only", {nullptr, nullptr, nullptr, "sr_RS@latin"}, {"sr-rs", "sr", "en"}},
         LanguageCase{"english_once", {"en_GB:en", nullptr, nullptr, nullptr}, {"en-gb", "en"}},
-        LanguageCase{"empty_list_entries", {"::cy::", nullptr, nullptr, nullptr}, {"cy", "en"}}),
+        LanguageCase{"empty_list_entries", {"::cy::", nullptr, nullptr, nullptr}, {"cy", "en"}},
+        // A voice for one of Norwegian's written standards reads the other.
+        LanguageCase{"nynorsk_brings_bokmal",
+                     {nullptr, nullptr, nullptr, "nn_NO.UTF-8"},
+                     {"nn-no", "nn", "nb", "no", "en"}},
+        LanguageCase{"bokmal_brings_nynorsk",
+                     {"nb_NO:de", nullptr, nullptr, nullptr},
+                     {"nb-no", "nb", "no", "nn", "de", "en"}},
+        LanguageCase{"norwegian_once",
+                     {"no:nn_NO", nullptr, nullptr, nullptr},
+                     {"no", "nb", "nn", "nn-no", "en"}}),
     testing_support::CaseName());
 
 // Voices as the synthesiser lists some of its own.
@@ -50,6 +60,8 @@ const std::vector<VoiceInfo> kVoices = {
     {"gmw/en", {{2, "en-gb"}, {2, "en"}}},    {"gmw/en-US", {{2, "en-us"}, {3, "en"}}},
     {"roa/fr-BE", {{5, "fr-be"}, {8, "fr"}}}, {"roa/fr", {{5, "fr-fr"}, {5, "fr"}}},
     {"roa/pt-BR", {{5, "pt-br"}, {6, "pt"}}}, {"roa/pt", {{5, "pt"}, {5, "pt-pt"}}},
+    {"gmw/en-US-nyc", {{5, "en-us-nyc"}}},    {"iro/chr", {{5, "chr-US-Qaaa-x-west"}}},
+    {"gmq/nb", {{5, "nb"}, {5, "no"}}},
 };
 
 struct VoiceCase {
@@ -68,12 +80,20 @@ TEST_P(ChooseVoiceTest, FirstLanguageWithAVoiceItsBestVoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ChooseVoiceTest,
-    ::testing::Values(VoiceCase{"exact_region", {"fr-be", "fr", "en"}, "roa/fr-BE"},
-                      VoiceCase{"region_without_voice", {"fr-ca", "fr", "en"}, "roa/fr"},
-                      VoiceCase{"lowest_priority_wins", {"pt", "en"}, "roa/pt"},
-                      VoiceCase{"english_when_none_speaks_it", {"xx-yy", "xx", "en"}, "gmw/en"},
-                      VoiceCase{"american_english", {"en-us", "en"}, "gmw/en-US"},
-                      VoiceCase{"no_voice_at_all", {"xx"}, ""}),
+    ::testing::Values(
+        VoiceCase{"exact_region", {"fr-be", "fr", "en"}, "roa/fr-BE"},
+        VoiceCase{"region_without_voice", {"fr-ca", "fr", "en"}, "roa/fr"},
+        VoiceCase{"lowest_priority_wins", {"pt", "en"}, "roa/pt"},
+        VoiceCase{"english_when_none_speaks_it", {"xx-yy", "xx", "en"}, "gmw/en"},
+        VoiceCase{"american_english", {"en-us", "en"}, "gmw/en-US"},
+        VoiceCase{"no_voice_at_all", {"xx"}, ""},
+        // Where no voice lists a language, one that lists a narrower tag of
+        // it speaks it, before the next language is tried.
+        VoiceCase{"narrower_tag_of_the_region", {"chr-us", "chr", "en"}, "iro/chr"},
+        VoiceCase{"narrower_tag_of_the_language", {"chr", "fr", "en"}, "iro/chr"},
+        VoiceCase{"listed_tag_in_any_case", {"chr-us-qaaa-x-west"}, "iro/chr"},
+        VoiceCase{"narrower_only_at_a_subtag", {"fr-b", "en-u", "xx"}, ""},
+        VoiceCase{"nynorsk_by_the_bokmal_voice", {"nn-no", "nn", "nb", "no", "en"}, "gmq/nb"}),
     testing_support::CaseName());
 
 } // namespace

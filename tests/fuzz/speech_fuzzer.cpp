@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string word = toNfc(toUtf8({reinterpret_cast<const char*>(data), size}));
     const std::string text = spokenText(word);
-    // Nothing is added to the word but the spaces that cut an over-long run.
+    // Nothing is added to the word but the spaces that cut an over-long run, and what is
+    // sent is sent as it is.
     check(text.size() <= word.size() + word.size() / kMaxSpokenWordLetters);
+    check(spokenText(text) == text);
     std::size_t samples = 0;
     speech.speak(text, [&samples](const std::int16_t* block, std::size_t count) {
         check(block != nullptr);

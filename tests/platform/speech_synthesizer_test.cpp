@@ -1,14 +1,21 @@
 #include "hostile_words.h"
 #include "speech/speech_synthesizer.h"
+#include "speech_language.h"
 #include "spoken_text.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace orthavel::testing_support {
 } // namespace orthavel::testing_support
@@ -79,8 +86,85 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopLanguage{"german_first_of_a_list", "LANGUAGE", "de:fr", "gmw/de"},
                       DesktopLanguage{"american", "LC_MESSAGES", "en_US.UTF-8", "gmw/en-US"},
                       DesktopLanguage{"no_voice_for_it", "LANG", "xx_YY.UTF-8", "gmw/en"},
+                      // Only a narrower tag, or another written standard, is listed.
+                      DesktopLanguage{"cherokee", "LANG", "chr_US.UTF-8", "iro/chr"},
+                      DesktopLanguage{"nynorsk", "LANG", "nn_NO.UTF-8", "gmq/nb"},
                       DesktopLanguage{"c_locale", "LANG", "C.UTF-8", "gmw/en"}),
     testing_support::CaseName());
+
+// A locale's language as Debian names it: "sr" of "sr_RS@latin", "chr" of "chr_US".
+std::string languageOf(const std::string& locale)
+{
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+// Whether the voice lists the language, or a tag of it ("chr-US-Qaaa-x-west" for "chr");
+// for Norwegian, any of its written standards.
+bool speaks(const VoiceInfo& voice, const std::string& language)
+{
+    const bool norwegian = language == "nb" || language == "nn" || language == "no";
+    for (const VoiceLanguage& listed : voice.languages) {
+        std::string primary = listed.tag.substr(0, listed.tag.find('-'));
+        for (char& c : primary) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (primary == language ||
+            (norwegian && (primary == "nb" || primary == "nn" || primary == "no"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every locale Debian supports, as LANG, against the voices the synthesiser finds: where
+// any voice speaks the locale's language, that language's voice is chosen, else English.
+TEST(Speech, EverySupportedLocaleGetsAVoiceOfItsLanguage)
+{
+    SpeechSynthesizer speech;
+    ASSERT_TRUE(speech.start());
+    const std::vector<VoiceInfo> voices = speech.installedVoices();
+    ASSERT_FALSE(voices.empty());
+    const std::string english = chooseVoice({"en"}, voices);
+    ASSERT_FALSE(english.empty());
+
+    std::ifstream supported(ORTHAVEL_SUPPORTED_LOCALES);
+    ASSERT_TRUE(supported) << "cannot read " << ORTHAVEL_SUPPORTED_LOCALES;
+    std::size_t locales = 0;
+    std::set<std::string> inEnglish;
+    std::string line;
+    while (std::getline(supported, line)) {
+        // "aa_DJ.UTF-8 UTF-8": the locale, then its character set.
+        const std::string locale = line.substr(0, line.find(' '));
+        if (locale.empty() || locale[0] == '#') {
+            continue;
+        }
+        ++locales;
+        const std::string language = languageOf(locale);
+        const std::string chosen =
+            chooseVoice(speechLanguages({nullptr, nullptr, nullptr, locale.c_str()}), voices);
+        const bool voiced = std::any_of(voices.begin(), voices.end(),
+                                        [&](const VoiceInfo& v) { return speaks(v, language); });
+        if (voiced) {
+            const auto voice = std::find_if(voices.begin(), voices.end(), [&](const VoiceInfo& v) {
+                return v.identifier == chosen;
+            });
+            EXPECT_TRUE(voice != voices.end() && speaks(*voice, language))
+                << locale << " is given " << chosen;
+        } else {
+            EXPECT_EQ(chosen, english) << locale;
+            if (language != "C" && language != "POSIX") {
+                inEnglish.insert(locale);
+            }
+        }
+    }
+    EXPECT_GT(locales, 400u);
+    std::string list;
+    for (const std::string& locale : inEnglish) {
+        list += " " + locale;
+    }
+    std::cout << "supported locales whose language no voice speaks, spoken in English:" << list
+              << "\n";
+}
 
 TEST(Speech, LongTextIsCutAtTheBound)
 {
