@@ -12,6 +12,7 @@
 // (and the synthesiser) as a pupil's first click does.
 #include "hostile_inputs.h"
 #include "sdl_sound_output.h"
+#include "sound_helper_path.h"
 #include "test_window/main_window.h"
 #include "test_window/marker_field.h"
 
@@ -23,10 +24,14 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -86,12 +91,15 @@ int speechBench(const QString& work)
     list.close();
 
     QElapsedTimer clock;
-    double queuedAt = -1;
-    auto player = std::make_unique<orthavel::SdlSoundOutput>([&clock, &queuedAt] {
-        if (queuedAt < 0) {
-            queuedAt = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        }
-    });
+    // Set on the player's own thread, as the first samples go into the audio queue.
+    std::atomic<double> queuedAt{-1};
+    auto player = std::make_unique<orthavel::SdlSoundOutput>(
+        [&clock, &queuedAt] {
+            if (queuedAt.load() < 0) {
+                queuedAt = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            }
+        },
+        orthavel::testing_support::kSoundHelper);
     orthavel::Form1 form({std::move(player), std::make_unique<SilentMessages>(),
                           std::make_unique<NoDialog>(), std::make_unique<NoPrinter>()});
     if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
@@ -106,7 +114,11 @@ int speechBench(const QString& work)
         clock.start();
         form.Command1(row)->click();
         const double held = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        return std::pair{held, queuedAt};
+        // The word is made and queued after the click has returned.
+        while (queuedAt.load() < 0 && clock.elapsed() < 3000) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return std::pair{held, queuedAt.load()};
     };
     const auto [first, firstSamples] = click(0);
     std::vector<double> later;
@@ -150,7 +162,8 @@ int main(int argc, char* argv[])
     }
     list.close();
 
-    orthavel::Form1 form({std::make_unique<orthavel::SdlSoundOutput>(),
+    orthavel::Form1 form({std::make_unique<orthavel::SdlSoundOutput>(
+                              std::function<void()>{}, orthavel::testing_support::kSoundHelper),
                           std::make_unique<SilentMessages>(), std::make_unique<NoDialog>(),
                           std::make_unique<NoPrinter>()});
     if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {

@@ -4,16 +4,18 @@
 #include "seams/sound_output.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace orthavel {
 
-// The window's sound output on the real platform: SDL's audio queue, with the synthesiser
-// for a word whose recording cannot be played.
+// The window's sound output on the real platform: SDL's audio queue, fed by the sound
+// helper, which decodes the recording or speaks the word whose recording cannot be played.
 class SdlSoundOutput final : public SoundOutput {
 public:
-    explicit SdlSoundOutput(std::function<void()> samplesQueued = {})
-        : m_player(std::move(samplesQueued))
+    explicit SdlSoundOutput(std::function<void()> samplesQueued = {},
+                            std::string helper = installedSoundHelper())
+        : m_player(std::move(samplesQueued), std::move(helper))
     {
     }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 // The SDL functions Orthavel calls, bound when the first sound is asked for: SDL is
-// opened on first use, not with the program.
+// opened on first use, not with the program. SDL only plays here; decoding is the sound
+// helper's.
 
 #include "shared_library.h"
 
 #include <SDL.h>
-
-#include <cstddef>
 
 namespace orthavel {
 
@@ -18,51 +17,35 @@ struct SdlApi {
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_Quit) Quit = nullptr;
-    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
-    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
     decltype(&SDL_QueueAudio) QueueAudio = nullptr;
     decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
-    decltype(&SDL_SetMemoryFunctions) SetMemoryFunctions = nullptr;
+    decltype(&SDL_NewAudioStream) NewAudioStream = nullptr;
+    decltype(&SDL_AudioStreamPut) AudioStreamPut = nullptr;
+    decltype(&SDL_AudioStreamGet) AudioStreamGet = nullptr;
+    decltype(&SDL_AudioStreamAvailable) AudioStreamAvailable = nullptr;
+    decltype(&SDL_AudioStreamFlush) AudioStreamFlush = nullptr;
+    decltype(&SDL_FreeAudioStream) FreeAudioStream = nullptr;
 
-    // Binds every function, then gives SDL a heap whose blocks can be bounded (below)
-    // before SDL has allocated anything.
     bool bind(const SharedLibrary& library)
-    {
-        return bindFunctions(library) && useBoundedHeap(SetMemoryFunctions);
-    }
-
-private:
-    static bool useBoundedHeap(decltype(&SDL_SetMemoryFunctions) setMemoryFunctions);
-
-    bool bindFunctions(const SharedLibrary& library)
     {
         return library.bind(SetHint, "SDL_SetHint") &&
                library.bind(InitSubSystem, "SDL_InitSubSystem") &&
                library.bind(QuitSubSystem, "SDL_QuitSubSystem") && library.bind(Quit, "SDL_Quit") &&
-               library.bind(RWFromConstMem, "SDL_RWFromConstMem") &&
-               library.bind(LoadWAV_RW, "SDL_LoadWAV_RW") && library.bind(FreeWAV, "SDL_FreeWAV") &&
                library.bind(OpenAudioDevice, "SDL_OpenAudioDevice") &&
                library.bind(CloseAudioDevice, "SDL_CloseAudioDevice") &&
                library.bind(QueueAudio, "SDL_QueueAudio") &&
                library.bind(ClearQueuedAudio, "SDL_ClearQueuedAudio") &&
                library.bind(PauseAudioDevice, "SDL_PauseAudioDevice") &&
-               library.bind(SetMemoryFunctions, "SDL_SetMemoryFunctions");
+               library.bind(NewAudioStream, "SDL_NewAudioStream") &&
+               library.bind(AudioStreamPut, "SDL_AudioStreamPut") &&
+               library.bind(AudioStreamGet, "SDL_AudioStreamGet") &&
+               library.bind(AudioStreamAvailable, "SDL_AudioStreamAvailable") &&
+               library.bind(AudioStreamFlush, "SDL_AudioStreamFlush") &&
+               library.bind(FreeAudioStream, "SDL_FreeAudioStream");
     }
-};
-
-// While one lives, SDL is refused any single block larger than `bytes`: what a file
-// claims can then not make SDL ask for more memory than its contents could need. Only
-// one at a time, on the thread that decodes.
-class SdlAllocationBound {
-public:
-    explicit SdlAllocationBound(std::size_t bytes);
-    ~SdlAllocationBound();
-    SdlAllocationBound(const SdlAllocationBound&) = delete;
-    SdlAllocationBound& operator=(const SdlAllocationBound&) = delete;
 };
 
 } // namespace orthavel

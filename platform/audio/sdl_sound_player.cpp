@@ -1,16 +1,31 @@
 #include "audio/sdl_sound_player.h"
 
 #include "audio/sdl_api.h"
-#include "audio/wave_file.h"
+#include "audio/sound_file.h"
 #include "spoken_text.h"
 
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace orthavel {
+
+SdlSoundPlayer::SdlSoundPlayer(std::function<void()> samplesQueued, std::string helper)
+    : m_helper(std::move(helper)), m_samplesQueued(std::move(samplesQueued))
+{
+}
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
     if (m_state != State::Started) {
         return;
     }
@@ -20,6 +35,55 @@ SdlSoundPlayer::~SdlSoundPlayer()
     }
     sdl->QuitSubSystem(SDL_INIT_AUDIO);
     sdl->Quit();
+}
+
+void SdlSoundPlayer::play(const std::string& path, const std::string& word)
+{
+    // The sound playing now stops at once, whatever the thread is doing.
+    ++m_generation;
+    if (const std::uint32_t device = m_device.load(); device != 0) {
+        lazyApi<SdlApi>()->ClearQueuedAudio(device);
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_next = Request{path, word};
+        if (!m_thread.joinable()) {
+            m_thread = std::thread([this] { run(); });
+        }
+    }
+    m_wake.notify_all();
+}
+
+void SdlSoundPlayer::waitUntilIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_next && !m_busy; });
+}
+
+void SdlSoundPlayer::run()
+{
+    for (;;) {
+        Request request;
+        std::uint64_t generation = 0;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_quit || m_next; });
+            if (m_quit) {
+                return;
+            }
+            request = std::move(*m_next);
+            m_next.reset();
+            m_busy = true;
+            generation = m_generation.load();
+        }
+        handle(request, generation);
+        m_helperPid = m_helper.pid();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_busy = false;
+        }
+        m_idle.notify_all();
+    }
 }
 
 bool SdlSoundPlayer::startAudio()
@@ -38,78 +102,124 @@ bool SdlSoundPlayer::startAudio()
     return m_state == State::Started;
 }
 
-bool SdlSoundPlayer::openDevice(SDL_AudioSpec& spec)
+bool SdlSoundPlayer::openDevice()
 {
-    const SdlApi* sdl = lazyApi<SdlApi>();
-    // Keep the device while the sounds share a format; SDL converts for the hardware.
-    if (m_device != 0 &&
-        (spec.freq != m_frequency || spec.format != m_format || spec.channels != m_channels)) {
-        sdl->CloseAudioDevice(m_device);
-        m_device = 0;
-    }
-    if (m_device == 0) {
-        spec.callback = nullptr;
-        m_device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-        m_frequency = spec.freq;
-        m_format = spec.format;
-        m_channels = spec.channels;
+    if (m_device == 0 && startAudio()) {
+        SDL_AudioSpec spec{};
+        spec.freq = kDeviceRate;
+        spec.format = AUDIO_S16SYS;
+        spec.channels = 1;
+        spec.samples = kDeviceSamples;
+        // SDL converts for the hardware whatever it runs at.
+        m_device = lazyApi<SdlApi>()->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
     }
     return m_device != 0;
 }
 
-void SdlSoundPlayer::play(const std::string& path, const std::string& word)
-{
-    if (m_device != 0) {
-        lazyApi<SdlApi>()->ClearQueuedAudio(m_device);
-    }
-    if (!playRecording(path)) {
-        speak(word);
-    }
-}
+struct SdlSoundPlayer::Output {
+    SdlSoundPlayer& player;
+    std::uint64_t generation;
+    SDL_AudioStream* stream = nullptr;
+    bool usable = false;
+    bool started = false;
 
-bool SdlSoundPlayer::playRecording(const std::string& path)
-{
-    std::vector<unsigned char> file;
-    if (!readSoundFile(path, file) || !startAudio()) {
-        return false;
-    }
-    DecodedWave wave = decodeWave(std::move(file));
-    if (!wave.samples || !openDevice(wave.spec)) {
-        return false;
-    }
-    const SdlApi* sdl = lazyApi<SdlApi>();
-    sdl->QueueAudio(m_device, wave.samples.get(), wave.length);
-    queued();
-    sdl->PauseAudioDevice(m_device, 0);
-    return true;
-}
-
-void SdlSoundPlayer::speak(const std::string& word)
-{
-    const std::string text = spokenText(word);
-    // The synthesiser first: without it (or its voice data) no audio device is opened.
-    if (text.empty() || !m_speech.start() || !startAudio()) {
-        return;
-    }
-    SDL_AudioSpec spec{};
-    spec.freq = m_speech.sampleRate();
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = 4096;
-    if (!openDevice(spec)) {
-        return;
-    }
-    const SdlApi* sdl = lazyApi<SdlApi>();
-    bool playing = false;
-    // Each block goes into the queue as it is made, and the device starts with the first.
-    m_speech.speak(text, [&](const std::int16_t* samples, std::size_t count) {
-        sdl->QueueAudio(m_device, samples, static_cast<Uint32>(count * sizeof(std::int16_t)));
-        if (!playing) {
-            queued();
-            sdl->PauseAudioDevice(m_device, 0);
-            playing = true;
+    ~Output()
+    {
+        if (stream != nullptr) {
+            lazyApi<SdlApi>()->FreeAudioStream(stream);
         }
-    });
+    }
+
+    bool current() const { return player.m_generation.load() == generation; }
+
+    void format(int rate, int channels)
+    {
+        usable = player.openDevice();
+        if (usable && (rate != kDeviceRate || channels != 1)) {
+            stream = lazyApi<SdlApi>()->NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels),
+                                                       rate, AUDIO_S16SYS, 1, kDeviceRate);
+            usable = stream != nullptr;
+        }
+    }
+
+    void samples(const std::int16_t* samples, std::size_t count)
+    {
+        if (!usable || !current()) {
+            return;
+        }
+        const SdlApi* sdl = lazyApi<SdlApi>();
+        const auto bytes = static_cast<int>(count * sizeof(std::int16_t));
+        if (stream == nullptr) {
+            queue(samples, bytes);
+        } else if (sdl->AudioStreamPut(stream, samples, bytes) == 0) {
+            drain();
+        }
+    }
+
+    // What the converter holds, after the last block.
+    void finish()
+    {
+        if (stream != nullptr && usable && current() &&
+            lazyApi<SdlApi>()->AudioStreamFlush(stream) == 0) {
+            drain();
+        }
+    }
+
+    void drain()
+    {
+        const SdlApi* sdl = lazyApi<SdlApi>();
+        std::vector<std::int16_t> converted;
+        while (const int available = sdl->AudioStreamAvailable(stream)) {
+            converted.resize(static_cast<std::size_t>(available) / sizeof(std::int16_t) + 1);
+            const int got = sdl->AudioStreamGet(stream, converted.data(), available);
+            if (got <= 0) {
+                break;
+            }
+            queue(converted.data(), got);
+        }
+    }
+
+    void queue(const void* samples, int bytes)
+    {
+        const SdlApi* sdl = lazyApi<SdlApi>();
+        sdl->QueueAudio(player.m_device, samples, static_cast<Uint32>(bytes));
+        if (!started) {
+            started = true;
+            if (player.m_samplesQueued) {
+                player.m_samplesQueued();
+            }
+            sdl->PauseAudioDevice(player.m_device, 0);
+        }
+    }
+};
+
+void SdlSoundPlayer::handle(const Request& request, std::uint64_t generation)
+{
+    const auto sinks = [](Output& output) {
+        return SoundHelper::Sinks{
+            [&output](int rate, int channels) { output.format(rate, channels); },
+            [&output](const std::int16_t* samples, std::size_t count) {
+                output.samples(samples, count);
+            }};
+    };
+    SoundHelper::Outcome outcome = SoundHelper::Outcome::CannotDecode;
+    if (const int fd = openSoundFile(request.path); fd >= 0) {
+        Output output{*this, generation};
+        outcome = m_helper.decode(fd, sinks(output));
+        ::close(fd);
+        output.finish();
+    }
+    // A file that is not a sound the helper decodes is spoken, as a missing one is; a
+    // helper that failed on it leaves this Read silent.
+    if (outcome != SoundHelper::Outcome::CannotDecode || m_generation.load() != generation) {
+        return;
+    }
+    const std::string text = spokenText(request.word);
+    if (!text.empty()) {
+        Output output{*this, generation};
+        m_helper.speak(text, sinks(output));
+        output.finish();
+    }
 }
 
 } // namespace orthavel

@@ -1,62 +1,84 @@
 #pragma once
 
-#include <cstddef>
+#include "speech/sound_helper.h"
+
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
-#include <utility>
+#include <thread>
 
-#include "speech/speech_synthesizer.h"
-
-struct SDL_AudioSpec;
+struct _SDL_AudioStream;
 
 namespace orthavel {
 
 // Plays through SDL's audio subsystem (PipeWire, PulseAudio or ALSA), recordings and
-// speech through the same queue, and returns once the sound is queued: a recording is
-// read and decoded first, and a word to be spoken is synthesised first (many times
-// faster than it plays, at most kMaxSpeechSeconds of it). A new request stops the sound
-// already playing. SDL and the synthesiser start on the first request that needs them,
-// not with the program.
+// speech through the same queue. play() returns at once: a thread of the player's own
+// has the sound helper (sound_helper.h) decode the recording, or speak the word when
+// the recording cannot be played, and queues the samples as they come. A new request
+// stops the sound already playing. The device is opened with the first sound and kept:
+// 16-bit mono at 22050 Hz, the synthesiser's format and the sample recordings', with a
+// short buffer so that a Read is heard at once; a sound in another format is converted
+// to it. SDL, the thread and the helper start on the first request, not with the program.
 class SdlSoundPlayer {
 public:
-    // `samplesQueued`, when given, is called as the first samples of each sound go into
-    // the audio queue: the point `make bench` times a click to.
-    explicit SdlSoundPlayer(std::function<void()> samplesQueued = {})
-        : m_samplesQueued(std::move(samplesQueued))
-    {
-    }
+    // `samplesQueued`, when given, is called (on the player's thread) as the first samples
+    // of each sound go into the audio queue: the point `make bench` times a click to.
+    // `helper` is the sound helper program to run.
+    explicit SdlSoundPlayer(std::function<void()> samplesQueued = {},
+                            std::string helper = installedSoundHelper());
     ~SdlSoundPlayer();
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    static constexpr int kDeviceRate = 22050;
+    // Samples per device buffer: 11.6 ms at kDeviceRate.
+    static constexpr int kDeviceSamples = 256;
 
     // Plays the sound file at `path` (bytes); when that cannot be played, speaks `word`
     // (UTF-8). When neither can, nothing sounds and nothing is reported.
     void play(const std::string& path, const std::string& word);
 
+    // Returns once every request made so far has been dealt with: its samples queued, or
+    // given up. For tests and the benchmarks.
+    void waitUntilIdle();
+
+    // The sound helper's process id while one runs, else -1. For tests.
+    int helperProcess() const { return m_helperPid.load(); }
+
 private:
-    bool playRecording(const std::string& path);
-    void speak(const std::string& word);
+    struct Request {
+        std::string path;
+        std::string word;
+    };
+    void run();
+    void handle(const Request& request, std::uint64_t generation);
     bool startAudio();
-    // An open device for sounds of this format; the one already open if it matches.
-    bool openDevice(SDL_AudioSpec& spec);
+    bool openDevice();
+    // Where a sound's samples go: converted when its format is not the device's, queued,
+    // and the device started with the first.
+    struct Output;
 
-    void queued() const
-    {
-        if (m_samplesQueued) {
-            m_samplesQueued();
-        }
-    }
-
-    SpeechSynthesizer m_speech;
+    SoundHelper m_helper;
     std::function<void()> m_samplesQueued;
 
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<Request> m_next;
+    bool m_busy = false;
+    bool m_quit = false;
+    std::atomic<std::uint64_t> m_generation{0};
+    std::atomic<int> m_helperPid{-1};
+    std::thread m_thread;
+
+    // The player's thread only, but for the device, which play() clears at once.
     enum class State { NotStarted, Started, Unavailable };
     State m_state = State::NotStarted;
-    std::uint32_t m_device = 0;
-    int m_frequency = 0;
-    std::uint16_t m_format = 0;
-    std::uint8_t m_channels = 0;
+    std::atomic<std::uint32_t> m_device{0};
 };
 
 } // namespace orthavel

@@ -86,15 +86,17 @@ LocaleSettings desktopLocale()
 }
 
 // The synthesiser as started once for the whole run: its sample rate (0 when it could
-// not start) and its voice.
+// not start) and its voice. Loading reads the library, the voice data and the voice; the
+// output is set up after, so that the sound helper can wall itself off in between.
 struct Engine {
+    bool loaded = false;
     int sampleRate = 0;
     std::string voice;
 };
 
-const Engine& engine()
+Engine& engine()
 {
-    static const Engine started = []() -> Engine {
+    static Engine loaded = []() -> Engine {
         const EspeakApi* api = lazyApi<EspeakApi>();
         if (api == nullptr) {
             return {};
@@ -110,32 +112,49 @@ const Engine& engine()
         }
         const std::string voice = chooseVoice(speechLanguages(desktopLocale()), listedVoices(*api));
         // The voice before the speed: choosing a voice sets its own.
-        const bool ready = api->InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBlockMilliseconds,
-                                                 nullptr) == ENS_OK &&
-                           !voice.empty() && api->SetVoiceByName(voice.c_str()) == ENS_OK &&
+        const bool ready = !voice.empty() && api->SetVoiceByName(voice.c_str()) == ENS_OK &&
                            api->SetParameter(espeakRATE, kWordsPerMinute, 0) == ENS_OK;
-        if (!ready) {
-            return {};
+        return ready ? Engine{true, 0, voice} : Engine{};
+    }();
+    return loaded;
+}
+
+// The output, once: samples handed back in blocks, never played by eSpeak NG itself.
+const Engine& startedEngine()
+{
+    static const bool started = [] {
+        Engine& e = engine();
+        const EspeakApi* api = lazyApi<EspeakApi>();
+        if (!e.loaded || api->InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBlockMilliseconds,
+                                               nullptr) != ENS_OK) {
+            return false;
         }
         // eSpeak NG keeps these two for the text it reads next but answers EINVAL.
         api->SetParameter(espeakCAPITALS, 0, 0);
         api->SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
         api->SetSynthCallback(&onSamples);
-        return {std::max(api->GetSampleRate(), 0), voice};
+        e.sampleRate = std::max(api->GetSampleRate(), 0);
+        return e.sampleRate > 0;
     }();
-    return started;
+    (void)started;
+    return engine();
 }
 
 } // namespace
 
+bool SpeechSynthesizer::load()
+{
+    return engine().loaded;
+}
+
 bool SpeechSynthesizer::start()
 {
-    return engine().sampleRate > 0;
+    return startedEngine().sampleRate > 0;
 }
 
 int SpeechSynthesizer::sampleRate() const
 {
-    return engine().sampleRate;
+    return startedEngine().sampleRate;
 }
 
 std::string SpeechSynthesizer::voice() const

@@ -22,8 +22,13 @@ inline constexpr int kMaxSpeechSeconds = 5;
 // the one started first. Used on one thread only.
 class SpeechSynthesizer {
 public:
-    // Starts the synthesiser and picks its voice the first time in the process; false,
-    // then and on every later call, when the library or its voice data are missing.
+    // Loads the library, its voice data and the voice chosen, the first time in the
+    // process; false, then and on every later call, when they are missing. Every file the
+    // synthesiser needs for the voice is read here.
+    bool load();
+
+    // Loads, then sets up the synthesiser's output, the first time in the process; false
+    // when it cannot speak.
     bool start();
 
     // Samples a second of what speak() produces: 16-bit signed mono in the machine's byte

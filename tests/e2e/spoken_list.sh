@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A list with no recordings at all is a whole test: every Read speaks its word through
-# the synthesiser (SDL's disk driver records what was played), and the pupil who types
-# what was heard scores 100%.
+# the synthesiser in the walled-off sound helper (SDL's disk driver records what was
+# played), and the pupil who types what was heard scores 100%.
 #
 #   spoken_list.sh ORTHAVEL SPEECH_IN_RAW ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"
@@ -17,7 +17,9 @@ for word in "${words[@]}"; do printf '"%s",""\r\n' "$word"; done >"$dir/spoken.t
 audio="$E2E_TMP/audio.raw"
 launch_window "$dir" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$orthavel" spoken.tst
 loaded() { grep -q "$1" "/proc/$pid/maps"; }
-loaded libespeak-ng && fail "the synthesiser was loaded before the first Read"
+# The sound helper, the one child of the program.
+helper() { pgrep -P "$pid" -f orthavel-sound-helper | head -n 1; }
+[ -z "$(helper)" ] || fail "the sound helper was started before the first Read"
 
 words_heard() { "$speech_in_raw" "$audio" 2>/dev/null | wc -l; }
 heard_at_least() { [ "$(words_heard)" -ge "$1" ]; }
@@ -28,7 +30,18 @@ for row in "${!words[@]}"; do
         fail "Read $((row + 1)) spoke nothing ($(words_heard) words heard)"
     xdotool type --delay 20 "${words[row]}"
 done
-loaded libespeak-ng || fail "the synthesiser is not loaded after a spoken Read"
+# The synthesiser and the decoders are the helper's: the program never loads eSpeak NG
+# and is not linked with libsndfile (the sound server's client library may bring it into
+# the process, but the program never hands it a file).
+loaded libespeak-ng && fail "the synthesiser was loaded into the program"
+readelf -d "$orthavel" | grep -q 'NEEDED.*libsndfile' && fail "the program is linked with libsndfile"
+sound_helper=$(helper)
+[ -n "$sound_helper" ] || fail "no sound helper runs after the spoken Reads"
+grep -q libespeak-ng "/proc/$sound_helper/maps" || fail "the sound helper has no synthesiser"
+grep -q '^Seccomp:[[:space:]]*2' "/proc/$sound_helper/status" ||
+    fail "the sound helper is not walled off by a system-call filter"
+grep -q '^NoNewPrivs:[[:space:]]*1' "/proc/$sound_helper/status" ||
+    fail "the sound helper may still gain privileges"
 [ "$(words_heard)" -eq 10 ] || fail "$(words_heard) words were heard, not 10"
 # Each one a single word's length.
 while read -r start seconds; do

@@ -15,17 +15,17 @@ launch_window "$sample" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$or
 played() { "$wav_in_raw" "$audio" "$sample/$1"; }
 loaded() { grep -q "$1" "/proc/$pid/maps"; }
 
-# Sound, speech and printing libraries are opened when first used, not at start-up.
+# Sound and printing libraries are opened when first used, not at start-up; the
+# synthesiser and the decoders are the sound helper's, never the program's.
 loaded libSDL2 && fail "SDL was loaded before the first Read"
-loaded libespeak-ng && fail "the synthesiser was loaded before a word needed it"
 loaded libcups && fail "libcups was loaded before the first Print"
+[ -z "$(pgrep -P "$pid")" ] || fail "a process was started before the first Read"
 
 # Click "Read  1": the first word plays, and the cursor is in the first answer.
 xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
 wait_for 10 played because.wav || fail "Read 1 did not play because.wav"
 loaded libSDL2 || fail "SDL is not loaded after a Read"
-# Every sample word has a recording that plays: the synthesiser is never needed.
-loaded libespeak-ng && fail "the synthesiser was loaded for a word that has a recording"
+loaded libespeak-ng && fail "the synthesiser was loaded into the program"
 xdotool type --delay 20 "because"
 # Enter lands on "Read  2" without pressing it, and Space presses it. Had Enter pressed
 # it, the cursor would already be in answer 2, the Space would be typed there and

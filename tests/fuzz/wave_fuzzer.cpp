@@ -1,16 +1,22 @@
-// libFuzzer target for the way a Read button reads a sound: any bytes as a sound file go
-// through the regular-file read, the size bound and SDL's WAVE decoder exactly as the
-// player calls them, and must give samples or nothing, never a crash, a hang or a leak.
+// libFuzzer target for the way a Read button's sound is decoded: any bytes as a sound
+// file, opened as the player opens it, go to the sound helper's own request handling as
+// a Decode request with the open file, and the answer must be one the program accepts:
+// a format and samples within the bound, or "cannot decode"; never a crash, a hang or a
+// leak.
 
-#include "audio/wave_file.h"
+#include "audio/sound_file.h"
 #include "fuzz_support.h"
+#include "helper_answers.h"
+#include "speech/sound_helper_protocol.h"
+#include "speech/sound_helper_service.h"
+#include "speech/speech_synthesizer.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace {
+#include <unistd.h>
 
-using orthavel::fuzzing::check;
+namespace {
 
 // One in-memory file, reopened by path on every run, as the player opens a sound.
 const orthavel::fuzzing::InMemoryFile& soundFile()
@@ -24,22 +30,26 @@ const orthavel::fuzzing::InMemoryFile& soundFile()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace orthavel;
+    using orthavel::fuzzing::check;
+    static SpeechSynthesizer unused; // a Decode request never speaks
     soundFile().write(data, size);
 
-    std::vector<unsigned char> bytes;
-    const bool read = readSoundFile(soundFile().path(), bytes);
-    // An empty file is no sound; anything else is read whole.
-    check(read == (size > 0));
-    check(!read || bytes.size() == size);
-
-    const DecodedWave wave = decodeWave(bytes);
-    if (wave.samples) {
-        check(wave.spec.channels > 0 && wave.spec.freq > 0);
-        // Touch every decoded byte, as the audio queue would.
-        volatile unsigned sum = 0;
-        for (Uint32 k = 0; k < wave.length; ++k) {
-            sum = sum + wave.samples.get()[k];
-        }
+    const int fd = openSoundFile(soundFile().path());
+    // An empty file is no sound; anything else opens.
+    check((fd >= 0) == (size > 0));
+    if (fd < 0) {
+        return 0;
     }
+    const std::vector<unsigned char> request =
+        helper::packet({helper::kMagic, helper::Kind::Decode, 0, 0});
+    fuzzing::CheckedAnswer answer;
+    check(helper::serveRequest(
+        request.data(), request.size(), fd, unused,
+        [&answer](const std::vector<unsigned char>& p) { return answer.take(p); }));
+    check(answer.ended);
+    check(answer.result != helper::Result::CannotSpeak);
+    check(answer.samples <=
+          static_cast<std::size_t>(answer.rate) * helper::kMaxChannels * helper::kMaxSoundSeconds);
+    check(answer.result == helper::Result::CannotDecode || answer.samples > 0);
     return 0;
 }

@@ -17,7 +17,8 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$packages" >"$E2E_TMP/cpack
     fail "cpack failed: $(tail -20 "$E2E_TMP/cpack.log")"
 deb=$(ls "$packages"/orthavel_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libsdl2 libcups2 libespeak-ng1 espeak-ng-data; do
+for needed in fonts-liberation2 libqt6widgets6 libsdl2 libcups2 libespeak-ng1 espeak-ng-data \
+    libsndfile1 libseccomp2; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] ||
@@ -59,7 +60,7 @@ scratch_dpkg --install "$deb" >"$E2E_TMP/install.log" 2>&1 ||
 [ "$(dpkg-query --admindir="$admin" -W -f='${db:Status-Status}' orthavel)" = installed ] ||
     fail "the package is not recorded as installed"
 desktop="$root/usr/share/applications/$id.desktop"
-for file in "$root/usr/bin/orthavel" "$desktop" \
+for file in "$root/usr/bin/orthavel" "$root/usr/libexec/orthavel/orthavel-sound-helper" "$desktop" \
     "$root/usr/share/icons/hicolor/32x32/apps/$id.png" \
     "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "$root/usr/share/mime/packages/$id.xml" "$root/usr/share/metainfo/$id.metainfo.xml" \
@@ -94,11 +95,19 @@ stop_pid "$pid"
 menu_home="$E2E_TMP/menu home"
 mkdir -p "$menu_home" "$E2E_TMP/no-data"
 [ -f "$root/usr/share/orthavel/sample/sample.tst" ] || fail "the package did not install the sample"
+audio="$E2E_TMP/menu-audio.raw"
 launch "$menu_home" env HOME="$menu_home" XDG_DATA_HOME="$E2E_TMP/no-data" \
-    XDG_DATA_DIRS="$E2E_TMP/no-data" SDL_AUDIODRIVER=dummy "$root/usr/bin/orthavel"
+    XDG_DATA_DIRS="$E2E_TMP/no-data" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" \
+    "$root/usr/bin/orthavel"
 window=$(find_window '^Orthavel$') || fail "nothing appeared when started from the menu"
 [ "$(window_width "$window")" -eq "$FORM_WIDTH" ] ||
     fail "started from the menu, a $(window_width "$window") wide window appeared, not the test"
+# Read 1 is heard: the installed program finds its installed sound helper.
+focus_window "$window"
+menu=$(($(window_height "$window") - CLIENT_HEIGHT))
+xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
+sounded() { [ -s "$audio" ] && ! cmp -s -n "$(stat -c %s "$audio")" "$audio" /dev/zero; }
+wait_for 10 sounded || fail "Read 1 of the installed program was not heard"
 stop_pid "$pid"
 
 # Removing the package takes away every file it installed.

@@ -1,9 +1,11 @@
-// The Read button's player through the real SDL: SDL's disk driver writes whatever is
-// played to a file, in real time, in the format the device was opened with.
+// The Read button's player through the real SDL and the real sound helper: SDL's disk
+// driver writes whatever is played to a file, in real time, in the format the device was
+// opened with (16-bit mono at 22050 Hz).
 
 #include "audio/sdl_sound_player.h"
-#include "audio/wave_file.h"
+#include "audio/sound_file.h"
 #include "disk_audio.h"
+#include "sound_helper_path.h"
 #include "test_support.h"
 #include "wave_files.h"
 
@@ -48,7 +50,7 @@ protected:
 
 TEST_F(SdlSoundPlayerTest, PlaysTheFileAndANewRequestStopsTheLast)
 {
-    SdlSoundPlayer player;
+    SdlSoundPlayer player({}, kSoundHelper);
     player.play((kSample / "necessary.wav").string(), "necessary");
     player.play((kSample / "friend.wav").string(), "friend");
     // The driver writes in real time: by the middle of friend.wav, necessary.wav would
@@ -71,12 +73,13 @@ TEST_F(SdlSoundPlayerTest, WhatCannotBePlayedWithNothingToSayReturnsAtOnceAndPla
     fs::create_symlink(m_dir / "nowhere.wav", dangling);
 
     {
-        SdlSoundPlayer player;
+        SdlSoundPlayer player({}, kSoundHelper);
         for (const fs::path& path :
              {fifo, notWave, m_dir / "missing.wav", m_dir, toFolder, dangling}) {
             // A FIFO without a writer would block an ordinary open() for ever; the
             // test's own time limit catches that.
             player.play(path.string(), "");
+            player.waitUntilIdle();
         }
     }
     // Nothing reached an audio device: the disk driver makes its file when a device is
@@ -102,8 +105,9 @@ TEST_P(SoundFileSizeTest, ARecordingPlaysUpToTheBoundAndNotAByteMore)
     fs::copy_file(kSample / "friend.wav", grown);
     fs::resize_file(grown, GetParam().bytes);
     {
-        SdlSoundPlayer player;
+        SdlSoundPlayer player({}, kSoundHelper);
         player.play(grown.string(), "");
+        player.waitUntilIdle();
         if (GetParam().plays) {
             const std::vector<char> middle = middleOf(kSample / "friend.wav");
             EXPECT_TRUE(contains(playedUntil(m_output, middle), middle));
@@ -136,58 +140,75 @@ struct FormatChange {
 class FormatChangeTest : public SdlSoundPlayerTest,
                          public ::testing::WithParamInterface<FormatChange> {
 protected:
-    fs::path recording(const char* word, Bits bits) const
+    struct Recording {
+        fs::path path;
+        std::vector<char> played; // its samples as the device plays them, 16-bit
+    };
+
+    Recording recording(const char* word, Bits bits) const
     {
         const fs::path sixteen = kSample / (std::string(word) + ".wav");
-        if (bits == Bits::Sixteen) {
-            return sixteen;
-        }
         const std::vector<char> bytes = bytesOf(sixteen);
         const std::optional<WaveData> data = findWaveData(bytes);
+        if (bits == Bits::Sixteen) {
+            return {sixteen,
+                    std::vector<char>(bytes.begin() + std::ptrdiff_t(data->offset),
+                                      bytes.begin() + std::ptrdiff_t(data->offset + data->length))};
+        }
+        // Each 8-bit sample is the 16-bit one's high byte; played, it comes back as a
+        // 16-bit sample with that high byte and a zero low one.
         std::vector<unsigned char> eight;
+        std::vector<char> played;
         for (std::size_t k = 0; data && k + 1 < data->length; k += 2) {
             const auto high = static_cast<signed char>(bytes[data->offset + k + 1]);
             eight.push_back(static_cast<unsigned char>(high + 128));
+            played.push_back('\0');
+            played.push_back(static_cast<char>(high));
         }
         const std::vector<unsigned char> file = waveFile({1, 22050, 1, 8}, eight);
         const fs::path path = m_dir / (std::string(word) + "-8-bit.wav");
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-        return path;
+        return {path, played};
     }
 };
 
-// SDL's disk driver writes what the device plays byte for byte in the device's format,
-// and fills the time after a sound with that format's silence: 0x80 in unsigned 8-bit,
-// 0 in signed 16-bit. A device kept open in the first recording's format would play the
-// second's bytes as samples of the wrong kind, and follow them with the wrong silence.
-TEST_P(FormatChangeTest, ARecordingPlaysInItsOwnFormatAfterOneInAnother)
+// A stretch from the middle of samples, where no silence can match.
+std::vector<char> middleStretch(const std::vector<char>& samples)
+{
+    constexpr std::size_t kStretch = 2048;
+    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+    return {middle, middle + kStretch};
+}
+
+// The device keeps its one format, and a recording in another is converted to it: every
+// sample of the second recording is played as the device's 16-bit sample, and followed by
+// 16-bit silence.
+TEST_P(FormatChangeTest, ARecordingInAnotherFormatIsConvertedToTheDevices)
 {
     const FormatChange row = GetParam();
-    const fs::path first = recording(row.firstWord, row.firstBits);
-    const fs::path second = recording(row.secondWord, row.secondBits);
-    SdlSoundPlayer player;
-    player.play(first.string(), "");
-    ASSERT_TRUE(contains(playedUntil(m_output, middleOf(first)), middleOf(first)));
-    player.play(second.string(), "");
+    const Recording first = recording(row.firstWord, row.firstBits);
+    const Recording second = recording(row.secondWord, row.secondBits);
+    SdlSoundPlayer player({}, kSoundHelper);
+    player.play(first.path.string(), "");
+    ASSERT_TRUE(
+        contains(playedUntil(m_output, middleStretch(first.played)), middleStretch(first.played)));
+    player.play(second.path.string(), "");
 
-    const std::vector<char> middle = middleOf(second);
-    const std::size_t length = findWaveData(bytesOf(second))->length;
     constexpr std::size_t kAfter = 2048;
     std::size_t end = 0; // where the second recording's samples end in the output
     const std::vector<char> played = playedWhen(m_output, [&](const std::vector<char>& p) {
-        const auto at = std::search(p.begin(), p.end(), middle.begin(), middle.end());
+        const auto at = std::search(p.begin(), p.end(), second.played.begin(), second.played.end());
         if (at == p.end()) {
             return false;
         }
-        end = std::size_t(at - p.begin()) - length / 2 + length;
+        end = std::size_t(at - p.begin()) + second.played.size();
         return p.size() >= end + kAfter;
     });
-    ASSERT_GE(played.size(), end + kAfter) << "the second recording was not played out";
-    const char silence = row.secondBits == Bits::Eight ? '\x80' : '\0';
+    ASSERT_GE(played.size(), end + kAfter) << "the second recording was not played whole";
     const auto after = played.begin() + std::ptrdiff_t(end);
-    EXPECT_EQ(std::count(after, after + kAfter, silence), std::ptrdiff_t(kAfter))
-        << "what follows the second recording is not its own format's silence";
+    EXPECT_EQ(std::count(after, after + kAfter, '\0'), std::ptrdiff_t(kAfter))
+        << "what follows the second recording is not 16-bit silence";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatChangeTest,
@@ -218,7 +239,7 @@ TEST_P(SpeechInsteadTest, TheWordIsSpokenWhenItsRecordingCannotPlay)
 {
     std::ofstream(m_dir / "not-a-wave.wav") << "RIFF but not really";
     const std::string file = GetParam().file;
-    SdlSoundPlayer player;
+    SdlSoundPlayer player({}, kSoundHelper);
     player.play(file.empty() ? file : (m_dir / file).string(), "because");
     const std::vector<Sounding> sounds = soundingAfter(m_output, 2.0);
     // One word: a single stretch of speech as long as a spoken word.
@@ -236,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SpeechInsteadTest,
 
 TEST_F(SdlSoundPlayerTest, ARecordingThatPlaysIsNeverSpokenOver)
 {
-    SdlSoundPlayer player;
+    SdlSoundPlayer player({}, kSoundHelper);
     player.play((kSample / "friend.wav").string(), "necessary");
     const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
     const std::vector<Sounding> sounds = soundingAfter(m_output, 2.0);
@@ -247,7 +268,7 @@ TEST_F(SdlSoundPlayerTest, ARecordingThatPlaysIsNeverSpokenOver)
 
 TEST_F(SdlSoundPlayerTest, ANewReadStopsAWordBeingSpoken)
 {
-    SdlSoundPlayer player;
+    SdlSoundPlayer player({}, kSoundHelper);
     // Five seconds of speech queued, then at once a recording: it follows at once.
     player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
                     "antidisestablishmentarianism antidisestablishmentarianism");
@@ -285,9 +306,11 @@ TEST_F(SdlSoundPlayerTest, WithoutVoiceDataNothingIsSpokenAndNoDeviceOpened)
         {
             ::setenv("ESPEAK_DATA_PATH", noVoices.c_str(), 1);
             {
-                SdlSoundPlayer player;
+                SdlSoundPlayer player({}, kSoundHelper);
                 player.play("", "friend");
+                player.waitUntilIdle();
                 player.play((m_dir / "missing.wav").string(), "because");
+                player.waitUntilIdle();
             }
             // The disk driver makes its file when a device is opened. The child ends
             // here, without the fixture's TearDown, so it clears its own folder.

@@ -1,8 +1,9 @@
-#include "audio/wave_file.h"
+#include "audio/sound_file.h"
 #include "harness.h"
 #include "hostile_inputs.h"
 #include "hostile_lists.h"
 #include "sdl_sound_output.h"
+#include "sound_helper_path.h"
 #include "test_window/load_failure_text.h"
 #include "test_window/marker_field.h"
 
@@ -149,7 +150,8 @@ void HostileTest::hostileSound()
     const QString listPath = path("sounds.tst");
     QVERIFY(writeBytes(listPath, list));
 
-    HARNESS(h, listPath, true, std::make_unique<SdlSoundOutput>());
+    HARNESS(h, listPath, true,
+            std::make_unique<SdlSoundOutput>(std::function<void()>{}, kSoundHelper));
 
     // A click that blocked on the FIFO would hang here, until the test's time limit.
     QTest::mouseClick(h.form->Command1(0), Qt::LeftButton);
@@ -195,7 +197,8 @@ void HostileTest::tenThousandOpensLeakNothing()
 
 void HostileTest::aThousandQuickReadsLeaveTheWindowWorking()
 {
-    HARNESS(h, kSample + "/sample.tst", true, std::make_unique<SdlSoundOutput>());
+    HARNESS(h, kSample + "/sample.tst", true,
+            std::make_unique<SdlSoundOutput>(std::function<void()>{}, kSoundHelper));
 
     // How long a click holds the window is a figure of `make bench` (response_bench);
     // here a thousand of them must leave the window working, with each one's focus.

@@ -7,6 +7,7 @@
 #include "hostile_inputs.h"
 #include "hostile_words.h"
 #include "sdl_sound_output.h"
+#include "sound_helper_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ void SpeechTest::init()
 void SpeechTest::readsWithoutARecordingAreSpoken()
 {
     const QString list = writeList(m_scratch, {{2, "missing.wav"}, {4, ""}});
-    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>());
+    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>(std::function<void()>{}, kSoundHelper));
     const fs::path output = QFile::encodeName(m_output).toStdString();
     const fs::path recording = QFile::encodeName(m_scratch.filePath("because.wav")).toStdString();
 
@@ -107,7 +108,7 @@ void SpeechTest::withoutVoiceDataReadsStaySilent()
     QVERIFY(QDir().mkpath(m_scratch.filePath("no-voice-data")));
     qputenv("ESPEAK_DATA_PATH", QFile::encodeName(m_scratch.filePath("no-voice-data")));
     const QString list = writeList(m_scratch, {{2, "missing.wav"}, {4, ""}});
-    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>());
+    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>(std::function<void()>{}, kSoundHelper));
     for (const int row : {2, 4}) {
         QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
         QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(row));
@@ -137,7 +138,8 @@ void SpeechTest::hostileWords()
             noSounds[i] = "";
         }
         const QString list = writeList(m_scratch, noSounds, words);
-        HARNESS(w, list, true, std::make_unique<SdlSoundOutput>());
+        HARNESS(w, list, true,
+                std::make_unique<SdlSoundOutput>(std::function<void()>{}, kSoundHelper));
         for (int row = 0; row < kRowCount; ++row) {
             const std::size_t k = first + std::size_t(row);
             const char* name = k < hostile.size() ? hostile[k].name : "friend";

@@ -1,0 +1,293 @@
+#include "speech/sound_helper.h"
+
+#include "speech/sound_helper_protocol.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace orthavel {
+
+namespace {
+
+constexpr const char* kHelperName = "orthavel-sound-helper";
+// The descriptor the helper finds its socket on.
+constexpr int kHelperSocket = 3;
+
+using Clock = std::chrono::steady_clock;
+
+bool sendPacket(int socket, const std::vector<unsigned char>& bytes, int fd)
+{
+    iovec io{const_cast<unsigned char*>(bytes.data()), bytes.size()};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int))]{};
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof(int));
+    }
+    ssize_t sent = 0;
+    do {
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent == static_cast<ssize_t>(bytes.size());
+}
+
+// The next packet before `deadline`; empty on a timeout, an end, a failure, or a packet
+// that carries a descriptor or does not fit (the helper has nothing to pass back).
+std::optional<std::vector<unsigned char>> receivePacket(int socket, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return std::nullopt;
+        }
+        pollfd wait{socket, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, static_cast<int>(left.count()) + 1);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return std::nullopt;
+        }
+        std::vector<unsigned char> bytes(helper::kMaxPacketBytes + 1);
+        iovec io{bytes.data(), bytes.size()};
+        alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int))]{};
+        msghdr message{};
+        message.msg_iov = &io;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+        const ssize_t got = ::recvmsg(socket, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+            continue;
+        }
+        bool carried = false;
+        for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+                // Whatever came is closed at once and the packet refused.
+                const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+                for (std::size_t k = 0; k < count; ++k) {
+                    int fd = -1;
+                    std::memcpy(&fd, CMSG_DATA(c) + k * sizeof(int), sizeof(int));
+                    ::close(fd);
+                }
+                carried = true;
+            }
+        }
+        if (got <= 0 || carried || (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0) {
+            return std::nullopt;
+        }
+        bytes.resize(static_cast<std::size_t>(got));
+        return bytes;
+    }
+}
+
+} // namespace
+
+std::string installedSoundHelper()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / ".." / "libexec" / "orthavel" / kHelperName, folder / kHelperName}) {
+        if (::access(candidate.c_str(), X_OK) == 0) {
+            return candidate.lexically_normal().string();
+        }
+    }
+    return {};
+}
+
+SoundHelper::SoundHelper(std::string program) : m_program(std::move(program)) {}
+
+SoundHelper::~SoundHelper()
+{
+    stop(false);
+}
+
+bool SoundHelper::start()
+{
+    if (m_pid > 0) {
+        return true;
+    }
+    if (m_program.empty()) {
+        return false;
+    }
+    const Clock::time_point now = Clock::now();
+    while (!m_starts.empty() && now - m_starts.front() > std::chrono::minutes(1)) {
+        m_starts.pop_front();
+    }
+    if (static_cast<int>(m_starts.size()) >= kMaxStartsPerMinute) {
+        return false;
+    }
+    m_starts.push_back(now);
+
+    std::array<int, 2> pair{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair.data()) != 0) {
+        return false;
+    }
+    // The helper's end above the descriptor it is moved to, so that the move always
+    // clears close-on-exec.
+    const int child = ::fcntl(pair[1], F_DUPFD_CLOEXEC, kHelperSocket + 1);
+    ::close(pair[1]);
+    if (child < 0) {
+        ::close(pair[0]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, child, kHelperSocket);
+    posix_spawn_file_actions_addclosefrom_np(&actions, kHelperSocket + 1);
+    // The program's signal mask and handlers are not the helper's.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const std::string parent = std::to_string(::getpid());
+    std::array<char*, 3> argv{const_cast<char*>(m_program.c_str()),
+                              const_cast<char*>(parent.c_str()), nullptr};
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, m_program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(child);
+    if (spawned != 0) {
+        ::close(pair[0]);
+        return false;
+    }
+    m_socket = pair[0];
+    m_pid = pid;
+    return true;
+}
+
+void SoundHelper::stop(bool kill)
+{
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+    if (m_pid <= 0) {
+        return;
+    }
+    // With its socket closed the helper ends by itself; one that does not is killed.
+    if (!kill) {
+        for (int tries = 0; tries < 50; ++tries) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
+            ::usleep(2000);
+        }
+    }
+    ::kill(m_pid, SIGKILL);
+    while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = -1;
+}
+
+SoundHelper::Outcome SoundHelper::decode(int fd, const Sinks& sinks)
+{
+    return exchange(helper::packet({helper::kMagic, helper::Kind::Decode, 0, 0}), fd, sinks);
+}
+
+SoundHelper::Outcome SoundHelper::speak(const std::string& text, const Sinks& sinks)
+{
+    if (text.empty() || text.size() > helper::kMaxWordBytes) {
+        return Outcome::CannotSpeak;
+    }
+    return exchange(helper::packet({helper::kMagic, helper::Kind::Speak,
+                                    static_cast<std::uint32_t>(text.size()), 0},
+                                   text.data(), text.size()),
+                    -1, sinks);
+}
+
+SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& request, int fd,
+                                           const Sinks& sinks)
+{
+    if (!start() || !sendPacket(m_socket, request, fd)) {
+        stop(true);
+        return Outcome::Failed;
+    }
+    const Clock::time_point deadline = Clock::now() + kAnswerTimeout;
+    // A format, then samples in that format, then the end; samples with no format before
+    // them, or more than the longest sound holds, are out of turn.
+    bool formatSeen = false;
+    std::size_t samplesLeft = 0;
+    for (;;) {
+        const auto bytes = receivePacket(m_socket, deadline);
+        const auto answer = bytes ? helper::readAnswer(bytes->data(), bytes->size()) : std::nullopt;
+        if (!answer) {
+            stop(true);
+            return Outcome::Failed;
+        }
+        switch (answer->kind) {
+        case helper::Kind::Format:
+            if (formatSeen) {
+                stop(true);
+                return Outcome::Failed;
+            }
+            formatSeen = true;
+            samplesLeft = static_cast<std::size_t>(answer->rate) *
+                          static_cast<std::size_t>(answer->channels) * helper::kMaxSoundSeconds;
+            sinks.format(answer->rate, answer->channels);
+            break;
+        case helper::Kind::Samples:
+            if (!formatSeen || answer->samples.size() > samplesLeft) {
+                stop(true);
+                return Outcome::Failed;
+            }
+            samplesLeft -= answer->samples.size();
+            sinks.samples(answer->samples.data(), answer->samples.size());
+            break;
+        case helper::Kind::End:
+            switch (answer->result) {
+            case helper::Result::Done:
+                return formatSeen ? Outcome::Done : Outcome::CannotSpeak;
+            case helper::Result::CannotDecode:
+                return Outcome::CannotDecode;
+            case helper::Result::CannotSpeak:
+                return Outcome::CannotSpeak;
+            }
+            return Outcome::Failed;
+        default:
+            stop(true);
+            return Outcome::Failed;
+        }
+    }
+}
+
+} // namespace orthavel

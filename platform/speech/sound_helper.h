@@ -1,0 +1,66 @@
+#pragma once
+
+// The program's side of the sound helper (sound_helper_main.cpp): starts it on the first
+// request, keeps it for the session, and takes its answers as outside data. A helper
+// that crashes, hangs or says anything malformed is stopped, that request fails, and the
+// next request starts a fresh one, a few times a minute at most.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include <sys/types.h>
+
+namespace orthavel {
+
+// The helper program installed with this one: ../libexec/orthavel/ beside it, else in
+// the program's own folder (a build tree).
+std::string installedSoundHelper();
+
+class SoundHelper {
+public:
+    explicit SoundHelper(std::string program);
+    ~SoundHelper();
+    SoundHelper(const SoundHelper&) = delete;
+    SoundHelper& operator=(const SoundHelper&) = delete;
+
+    // One answer longer than this in coming, and the helper is taken to have hung.
+    static constexpr std::chrono::milliseconds kAnswerTimeout{2000};
+    // At most this many helpers started in a minute.
+    static constexpr int kMaxStartsPerMinute = 5;
+
+    enum class Outcome {
+        Done,         // every sample of the sound has been handed on
+        CannotDecode, // the helper could not decode the file
+        CannotSpeak,  // the helper had no voice or nothing to say
+        Failed,       // no helper, or it crashed, hung or answered out of turn
+    };
+
+    struct Sinks {
+        std::function<void(int rate, int channels)> format;
+        std::function<void(const std::int16_t* samples, std::size_t count)> samples;
+    };
+
+    // The sound file open at `fd` (the helper is given a duplicate of it), decoded.
+    Outcome decode(int fd, const Sinks& sinks);
+    // `text` (already made safe by spokenText()) spoken.
+    Outcome speak(const std::string& text, const Sinks& sinks);
+
+    // The running helper's process id, or -1. For tests.
+    pid_t pid() const { return m_pid; }
+
+private:
+    bool start();
+    void stop(bool kill);
+    Outcome exchange(const std::vector<unsigned char>& request, int fd, const Sinks& sinks);
+
+    std::string m_program;
+    int m_socket = -1;
+    pid_t m_pid = -1;
+    std::deque<std::chrono::steady_clock::time_point> m_starts;
+};
+
+} // namespace orthavel

@@ -1,0 +1,109 @@
+// The sound helper: decodes the sound files and speaks the words the program sends it,
+// walled off (sandbox.h) before it reads the first. Started by SoundHelper with its end
+// of the socket pair as descriptor 3 and the program's process id as its one argument.
+
+#include "speech/sandbox.h"
+#include "speech/sound_helper_protocol.h"
+#include "speech/sound_helper_service.h"
+#include "speech/speech_synthesizer.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace orthavel;
+using namespace orthavel::helper;
+
+namespace {
+
+constexpr int kSocket = 3;
+
+bool sendPacket(const std::vector<unsigned char>& bytes)
+{
+    ssize_t sent = 0;
+    do {
+        sent = ::send(kSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent == static_cast<ssize_t>(bytes.size());
+}
+
+// One packet, and the descriptor it carries (-1 when none; any beyond the first closed).
+ssize_t receive(std::vector<unsigned char>& buffer, int& fd)
+{
+    fd = -1;
+    buffer.resize(kMaxPacketBytes + 1);
+    iovec io{buffer.data(), buffer.size()};
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(2 * sizeof(int))]{};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    ssize_t got = 0;
+    do {
+        got = ::recvmsg(kSocket, &message, MSG_CMSG_CLOEXEC);
+    } while (got < 0 && errno == EINTR);
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) {
+            continue;
+        }
+        const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (std::size_t k = 0; k < count; ++k) {
+            int received = -1;
+            std::memcpy(&received, CMSG_DATA(c) + k * sizeof(int), sizeof(int));
+            if (fd < 0) {
+                fd = received;
+            } else {
+                ::close(received);
+                got = -1;
+            }
+        }
+    }
+    if ((message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) != 0) {
+        got = -1;
+    }
+    return got;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        return EXIT_FAILURE;
+    }
+    char* end = nullptr;
+    const long parent = std::strtol(argv[1], &end, 10);
+    if (end == argv[1] || *end != '\0' || parent <= 1 || parent > INT_MAX) {
+        return EXIT_FAILURE;
+    }
+    // Nothing of the program's but the socket and standard error stays open.
+    ::close_range(kSocket + 1, ~0U, 0);
+    // The voice data is read now, while files can still be opened; the synthesiser's
+    // output is set up behind the walls, where it finds no sound server to open.
+    SpeechSynthesizer speech;
+    speech.load();
+    if (!wallOff(kSocket, static_cast<int>(parent))) {
+        return EXIT_FAILURE;
+    }
+    std::vector<unsigned char> buffer;
+    for (;;) {
+        int fd = -1;
+        const ssize_t got = receive(buffer, fd);
+        if (got <= 0) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            // The program has closed its end, or sent what it should not: nothing more.
+            return got == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+        if (!serveRequest(buffer.data(), static_cast<std::size_t>(got), fd, speech, sendPacket)) {
+            return EXIT_FAILURE;
+        }
+    }
+}

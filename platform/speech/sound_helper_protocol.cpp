@@ -1,0 +1,103 @@
+#include "speech/sound_helper_protocol.h"
+
+#include <cstring>
+
+namespace orthavel::helper {
+
+std::vector<unsigned char> packet(const Header& header, const void* payload, std::size_t bytes)
+{
+    std::vector<unsigned char> out(sizeof(Header) + bytes);
+    std::memcpy(out.data(), &header, sizeof(Header));
+    if (bytes > 0) {
+        std::memcpy(out.data() + sizeof(Header), payload, bytes);
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<Header> headerOf(const unsigned char* bytes, std::size_t size)
+{
+    Header header;
+    if (size < sizeof(Header) || size > kMaxPacketBytes) {
+        return std::nullopt;
+    }
+    std::memcpy(&header, bytes, sizeof(Header));
+    if (header.magic != kMagic) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+} // namespace
+
+std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size)
+{
+    const std::optional<Header> header = headerOf(bytes, size);
+    if (!header) {
+        return std::nullopt;
+    }
+    const std::size_t payload = size - sizeof(Header);
+    Answer answer;
+    answer.kind = header->kind;
+    switch (header->kind) {
+    case Kind::Format:
+        if (payload != 0 || header->value < kMinRate || header->value > kMaxRate ||
+            header->value2 < 1 || header->value2 > kMaxChannels) {
+            return std::nullopt;
+        }
+        answer.rate = static_cast<int>(header->value);
+        answer.channels = static_cast<int>(header->value2);
+        return answer;
+    case Kind::Samples:
+        if (header->value == 0 || header->value > kMaxBlockSamples ||
+            payload != 2 * static_cast<std::size_t>(header->value) || header->value2 != 0) {
+            return std::nullopt;
+        }
+        answer.samples.resize(header->value);
+        std::memcpy(answer.samples.data(), bytes + sizeof(Header), payload);
+        return answer;
+    case Kind::End:
+        if (payload != 0 || header->value > static_cast<std::uint32_t>(Result::CannotSpeak) ||
+            header->value2 != 0) {
+            return std::nullopt;
+        }
+        answer.result = static_cast<Result>(header->value);
+        return answer;
+    case Kind::Decode:
+    case Kind::Speak:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Request> readRequest(const unsigned char* bytes, std::size_t size)
+{
+    const std::optional<Header> header = headerOf(bytes, size);
+    if (!header) {
+        return std::nullopt;
+    }
+    const std::size_t payload = size - sizeof(Header);
+    Request request;
+    request.kind = header->kind;
+    switch (header->kind) {
+    case Kind::Decode:
+        if (payload != 0) {
+            return std::nullopt;
+        }
+        return request;
+    case Kind::Speak:
+        if (payload != header->value || payload > kMaxWordBytes) {
+            return std::nullopt;
+        }
+        request.word.assign(reinterpret_cast<const char*>(bytes + sizeof(Header)), payload);
+        return request;
+    case Kind::Format:
+    case Kind::Samples:
+    case Kind::End:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace orthavel::helper
