@@ -28,6 +28,7 @@ struct SdlApi {
     decltype(&SDL_AudioStreamAvailable) AudioStreamAvailable = nullptr;
     decltype(&SDL_AudioStreamFlush) AudioStreamFlush = nullptr;
     decltype(&SDL_FreeAudioStream) FreeAudioStream = nullptr;
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
 
     bool bind(const SharedLibrary& library)
     {
@@ -44,7 +45,8 @@ struct SdlApi {
                library.bind(AudioStreamGet, "SDL_AudioStreamGet") &&
                library.bind(AudioStreamAvailable, "SDL_AudioStreamAvailable") &&
                library.bind(AudioStreamFlush, "SDL_AudioStreamFlush") &&
-               library.bind(FreeAudioStream, "SDL_FreeAudioStream");
+               library.bind(FreeAudioStream, "SDL_FreeAudioStream") &&
+               library.bind(TLSCleanup, "SDL_TLSCleanup");
     }
 };
 

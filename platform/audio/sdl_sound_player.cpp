@@ -69,6 +69,11 @@ void SdlSoundPlayer::run()
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_quit || m_next; });
             if (m_quit) {
+                // What SDL keeps for each thread that calls it (its error text), which it
+                // frees itself only for its own threads.
+                if (m_state == State::Started) {
+                    lazyApi<SdlApi>()->TLSCleanup();
+                }
                 return;
             }
             request = std::move(*m_next);

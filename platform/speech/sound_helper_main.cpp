@@ -70,9 +70,9 @@ ssize_t receive(std::vector<unsigned char>& buffer, int& fd)
     return got;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The helper ends with _exit: nothing is left to flush, and under AddressSanitizer the
+// leak check it would run at exit needs a process of its own, which the walls forbid.
+int serve(int argc, char** argv)
 {
     if (argc != 2) {
         return EXIT_FAILURE;
@@ -106,4 +106,11 @@ int main(int argc, char** argv)
             return EXIT_FAILURE;
         }
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::_exit(serve(argc, argv));
 }

@@ -70,5 +70,6 @@ int main(int argc, char** argv)
     void* block = std::malloc(64 * 1024 * 1024);
     ::dprintf(STDERR_FILENO, "allocate %s\n", block != nullptr ? "allowed" : "refused");
     std::free(block);
-    return 0;
+    // As the helper ends: the leak check at exit would need a process of its own.
+    ::_exit(0);
 }

@@ -125,9 +125,11 @@ TEST_F(SoundHelperTest, WhatIsNotASoundIsSaidSo)
     EXPECT_EQ(speak(helper, "friend"), Outcome::Done);
 }
 
-// Words that make eSpeak NG 1.51 abort or read freed memory, as they reach the helper
-// (past the program's own cleaning of them). Under AddressSanitizer the helper dies of
-// them; either way the next word is spoken by a helper that works.
+// Words that make eSpeak NG 1.51 abort or read freed memory in a process without walls
+// (the spoken-word fuzzer's finds), as they reach the helper, past the program's own
+// cleaning of them. Inside the walls eSpeak NG cannot load the second language's rules
+// these words switch it to, so they are spoken with the first; were the helper to die of
+// one, that word alone would be lost. Either way the next word is spoken.
 TEST_F(SoundHelperTest, AWordThatBreaksTheSynthesiserBreaksOnlyTheHelper)
 {
     SoundHelper helper(kSoundHelper);
@@ -136,15 +138,8 @@ TEST_F(SoundHelperTest, AWordThatBreaksTheSynthesiserBreaksOnlyTheHelper)
           std::string("\xE2\xB1\x8F\xD5\xA9\xD7\x9C\xD7\x95\xD7\x9D"),
           std::string("\xE0\xA9\xA9")}) {
         ASSERT_EQ(speak(helper, "friend"), Outcome::Done);
-        const pid_t before = helper.pid();
         const Outcome outcome = speak(helper, word);
-#if defined(__SANITIZE_ADDRESS__)
-        EXPECT_EQ(outcome, Outcome::Failed) << "AddressSanitizer did not stop the helper";
-        EXPECT_TRUE(processGone(before));
-#else
-        (void)outcome;
-        (void)before;
-#endif
+        EXPECT_NE(outcome, Outcome::CannotDecode);
         Heard next;
         EXPECT_EQ(speak(helper, "because", &next), Outcome::Done);
         EXPECT_GT(next.samples, 0u);
