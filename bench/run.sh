@@ -112,6 +112,12 @@ spoken_first_ms=$(cut -d' ' -f1 "$E2E_TMP/speech" | median)
 spoken_later_ms=$(cut -d' ' -f2 "$E2E_TMP/speech" | median)
 samples_first_ms=$(cut -d' ' -f3 "$E2E_TMP/speech" | median)
 samples_later_ms=$(cut -d' ' -f4 "$E2E_TMP/speech" | median)
+# At a real sound server: its own display, sound server and rounds (each a fresh program
+# and ten Reads).
+latency_rounds=$(((rounds + 4) / 5))
+bash "$src/bench/sound_latency.sh" "$build" "$src" "$latency_rounds" >"$E2E_TMP/latency" ||
+    fail "the sound latency could not be measured"
+latency_of() { awk -v n="$1" '$1 == n { print $2 }' "$E2E_TMP/latency"; }
 first_ms=$(cut -d' ' -f1 "$E2E_TMP/response" | median)
 later_ms=$(cut -d' ' -f2 "$E2E_TMP/response" | median)
 key_ms=$(cut -d' ' -f3 "$E2E_TMP/response" | median)
@@ -135,6 +141,15 @@ table=$(
 | later spoken Read click | $spoken_later_ms ms | <= 5 ms | $(verdict "$spoken_later_ms" 5) |
 | first click to its first speech samples queued | $samples_first_ms ms | <= 100 ms | $(verdict "$samples_first_ms" 100) |
 | later click to its first speech samples queued | $samples_later_ms ms | <= 100 ms | $(verdict "$samples_later_ms" 100) |
+
+| heard at a PulseAudio null sink (median of $latency_rounds rounds of ten Reads) | from the click to the sound's first sample | target | |
+|---|---|---|---|
+| a recording, later Reads | $(latency_of recording) ms | <= 40 ms | $(verdict "$(latency_of recording)" 40) |
+| a spoken word, later Reads | $(latency_of spoken) ms | <= 40 ms | $(verdict "$(latency_of spoken)" 40) |
+| a recording, the first Read after start | $(latency_of recording_first) ms | <= 100 ms | $(verdict "$(latency_of recording_first)" 100) |
+| a spoken word, the first Read after start | $(latency_of spoken_first) ms | <= 100 ms | $(verdict "$(latency_of spoken_first)" 100) |
+| \`paplay\` of the first recording, started afresh (reference) | $(latency_of paplay) ms | | |
+| longest sound heard, beyond the sound's own length | $(latency_of longest_stretch_ms) ms | no gap | |
 TABLE
 )
 machine="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, \
@@ -190,8 +205,22 @@ Clicks and keystrokes are timed inside the real window (\`bench/response_bench\`
 offscreen platform, SDL's dummy driver, a 5-second stereo 44.1 kHz WAVE file): the time
 \`click()\` and the key press hold the event loop. Spoken clicks are timed the same way on
 the sample's words with every sound name empty, each run a fresh process, so that the
-first click loads SDL, eSpeak NG and its English voice; "samples queued" is the time from
-the click to the first block of speech in SDL's queue.
+first click loads SDL and starts the sound helper, which loads eSpeak NG and its English
+voice; "samples queued" is the time from the click to the first block of speech in SDL's
+queue. A click only hands the Read to the player's own thread, which has the helper
+decode or speak and queues the samples as they come.
+
+The times at a sound server are taken from outside (\`bench/sound_latency.sh\`): a
+PulseAudio null sink of the benchmark's own, with a silent stream kept playing so that
+the sink never suspends, its monitor read in 2 ms fragments (\`bench/sink_monitor\`,
+through \`parec --latency-msec=2\`), real X clicks sent by xdotool to Orthavel with SDL on
+its pulseaudio driver. Each time runs from the start of the click to the first sample
+above a whisper at the monitor, less the silence the sound itself starts with
+(\`bench/lead_in\`: some 50 ms in the sample recordings), so that it is the program's.
+\`paplay\` of the same recording, a new process each time, is the reference. The last
+line is by how much the longest sound heard outlasted the sound itself: a gap or an
+underrun in it would show there. The device is opened once, 16-bit mono at 22050 Hz with
+a 256-sample buffer (11.6 ms), and kept for the session.
 DOC
 echo "$profile"
 echo "written to docs/performance.md"
