@@ -5,6 +5,7 @@
 #include "audio/sdl_sound_player.h"
 #include "audio/sound_file.h"
 #include "disk_audio.h"
+#include "encoded_sounds.h"
 #include "sound_helper_path.h"
 #include "test_support.h"
 #include "wave_files.h"
@@ -225,6 +226,59 @@ std::vector<Sounding> soundingAfter(const fs::path& output, double seconds)
         return played.size() >= bytesFor(seconds);
     }));
 }
+
+// The 16-bit samples of the disk driver's output.
+std::vector<std::int16_t> samplesOf(const std::vector<char>& bytes)
+{
+    std::vector<std::int16_t> samples;
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        samples.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[k]) |
+                                                    static_cast<unsigned char>(bytes[k + 1]) << 8));
+    }
+    return samples;
+}
+
+class FormatPlayTest : public SdlSoundPlayerTest,
+                       public ::testing::WithParamInterface<EncodedFormat> {};
+
+// A short tone in each format teachers bring, played as a Read plays it: the device
+// plays the tone itself, at its pitch and about its length, converted to the device's
+// 16-bit mono at 22050 Hz; one already in that format, sample for sample.
+TEST_P(FormatPlayTest, EveryFormatPlaysItsOwnSamples)
+{
+    const EncodedFormat& format = GetParam();
+    const std::vector<unsigned char> bytes = encodedTone(format);
+    ASSERT_FALSE(bytes.empty());
+    const fs::path file = m_dir / (std::string(format.name) + ".sound");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    SdlSoundPlayer player({}, kSoundHelper);
+    // The word would be spoken were the file not played: "x" is not a tone.
+    player.play(file.string(), "x");
+    const std::vector<Sounding> sounds = soundingAfter(m_output, kToneSeconds + 1.0);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NEAR(sounds[0].seconds(), kToneSeconds, 0.1);
+    const std::vector<std::int16_t> played = samplesOf(bytesOf(m_output));
+    const std::vector<std::int16_t> tone(played.begin() + std::ptrdiff_t(sounds[0].begin),
+                                         played.begin() + std::ptrdiff_t(sounds[0].end));
+    EXPECT_NEAR(risingCrossingsPerSecond(tone, kOutputRate, 1), kToneHz, 0.05 * kToneHz);
+    if (format.lossless) {
+        std::vector<char> expected;
+        for (const std::int16_t v : toneSamples(kOutputRate, 1)) {
+            expected.push_back(static_cast<char>(v & 0xFF));
+            expected.push_back(static_cast<char>((v >> 8) & 0xFF));
+        }
+        // Within a step of rounding: the middle of the tone, exactly or one off.
+        const std::vector<std::int16_t> want = samplesOf(expected);
+        const auto at =
+            std::search(played.begin(), played.end(), want.begin() + 1000, want.begin() + 1100,
+                        [](std::int16_t a, std::int16_t b) { return std::abs(a - b) <= 2; });
+        EXPECT_NE(at, played.end()) << "the tone's own samples were not played";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatPlayTest, ::testing::ValuesIn(encodedFormats()),
+                         testing_support::CaseName());
 
 struct Unplayable {
     const char* name;

@@ -10,11 +10,16 @@
 #include "sound_helper_path.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 using namespace orthavel;
 using namespace orthavel::testing_support;
@@ -22,6 +27,21 @@ using namespace orthavel::testing_support;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sound helper this process started, or 0 when none runs.
+pid_t soundHelper()
+{
+    const std::string self = std::to_string(::getpid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state, parent;
+        if (stat >> pid >> name >> state >> parent && parent == self &&
+            name.find("orthavel-sound") != std::string::npos) {
+            return static_cast<pid_t>(std::stol(pid));
+        }
+    }
+    return 0;
+}
 
 // A list in `dir` of the ten sample words, each with its recording copied beside it,
 // except where `sounds` gives another name for a row.
@@ -54,6 +74,7 @@ private slots:
     void readsWithoutARecordingAreSpoken();
     void withoutVoiceDataReadsStaySilent();
     void hostileWords();
+    void aStoppedOrKilledHelperLosesOneWord();
 
 private:
     QTemporaryDir m_scratch;
@@ -150,6 +171,46 @@ void SpeechTest::hostileWords()
             QTest::keyClicks(w.form->Text1(row), "x");
             QVERIFY2(w.form->board().row(row).verdict == Verdict::Wrong, name);
         }
+    }
+}
+
+// The helper stopped (as a hang looks) or killed while it speaks: the window answers at
+// once all the while, the cursor moves as always, and the next Read is spoken by a fresh
+// helper.
+void SpeechTest::aStoppedOrKilledHelperLosesOneWord()
+{
+    std::map<int, QByteArray> noSounds;
+    for (int i = 0; i < kRowCount; ++i) {
+        noSounds[i] = "";
+    }
+    const QString list = writeList(m_scratch, noSounds);
+    HARNESS(w, list, true, std::make_unique<SdlSoundOutput>(std::function<void()>{}, kSoundHelper));
+    const fs::path output = QFile::encodeName(m_output).toStdString();
+    QTest::mouseClick(w.form->Command1(0), Qt::LeftButton);
+    QTRY_VERIFY(soundHelper() != 0);
+    for (const auto& [signal, row] : {std::pair{SIGSTOP, 1}, std::pair{SIGKILL, 5}}) {
+        const pid_t stuck = soundHelper();
+        QCOMPARE(::kill(stuck, signal), 0);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w.form->Command1(row), Qt::LeftButton);
+        QTest::mouseClick(w.form->Command1(row + 1), Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 100, "a Read waited on the helper");
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(row + 1));
+        QTest::keyClicks(w.form->Text1(row + 1), "x");
+        QCOMPARE(w.form->board().row(row + 1).answer, std::string("x"));
+        // Given up within the answer's time limit; then a fresh helper speaks.
+        QTRY_VERIFY_WITH_TIMEOUT(soundHelper() != stuck, 5000);
+        const std::size_t before = bytesOf(output).size();
+        QTest::mouseClick(w.form->Command1(row + 2), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(soundHelper() != 0 && soundHelper() != stuck, 5000);
+        const std::vector<char> after = playedWhen(output, [before](const std::vector<char>& p) {
+            return p.size() >= before + bytesFor(1.5);
+        });
+        QVERIFY2(!soundingStretches(
+                      std::vector<char>(after.begin() + std::ptrdiff_t(before), after.end()))
+                      .empty(),
+                 "the Read after a lost helper was not spoken");
     }
 }
 
