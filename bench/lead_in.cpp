@@ -57,14 +57,13 @@ int main(int argc, char** argv)
         if (std::filesystem::is_regular_file(arg)) {
             std::ifstream in(arg, std::ios::binary);
             const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-            orthavel::decodeSound(bytes.data(), bytes.size(), 30,
-                                  {[&lead](int rate, int channels) {
-                                       lead.rate = rate;
-                                       lead.channels = channels;
-                                   },
-                                   [&lead](const std::int16_t* s, std::size_t n) {
-                                       lead.take(s, n);
-                                   }});
+            orthavel::decodeSound(
+                bytes.data(), bytes.size(), 30,
+                {[&lead](int rate, int channels) {
+                     lead.rate = rate;
+                     lead.channels = channels;
+                 },
+                 [&lead](const std::int16_t* s, std::size_t n) { lead.take(s, n); }});
         } else if (speech.start()) {
             lead.rate = speech.sampleRate();
             speech.speak(arg, [&lead](const std::int16_t* s, std::size_t n) { lead.take(s, n); });
