@@ -67,17 +67,18 @@ click_round() {
         awk -v a="$span" -v b="$sounding" 'BEGIN { printf "%.1f\n", a - b }' >>"$E2E_TMP/stretch"
         row=$((row + 1))
     done < <("$build/bench/sink_monitor" out.monitor "$steps")
+    # eSpeak NG opens a sound server client of its own even to speak into memory; the
+    # walled-off helper has none to open, so no "eSpeak" shows in the volume control.
+    pactl list clients >"$E2E_TMP/clients"
+    grep -q 'application.name = "eSpeak"' "$E2E_TMP/clients" &&
+        fail "the synthesiser connected to the sound server"
     stop_pid "$pid"
 }
 for _ in $(seq "$rounds"); do
     click_round "$sample" recording "${recording_lead[@]}"
     click_round "$spoken" spoken "${spoken_lead[@]}"
 done
-# eSpeak NG opens a sound server client of its own even to speak into memory; the walled-off
-# helper has none to open, so no "eSpeak" ever shows in the desktop's volume control.
-pactl list clients >"$E2E_TMP/clients"
-grep -q 'application.name = "eSpeak"' "$E2E_TMP/clients" &&
-    fail "the synthesiser connected to the sound server"
+
 # The reference: paplay of the first recording, started afresh each time.
 : >"$E2E_TMP/steps"
 for _ in $(seq "$rounds"); do

@@ -228,8 +228,8 @@ TEST(SoundDecoder, TheFuzzersSeedsDecodeWithinTheBound)
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
         const Decoded d = decode(bytes, 1);
-        EXPECT_LE(d.samples.size(),
-                  static_cast<std::size_t>(std::max(d.rate, 0)) * std::max(d.channels, 0))
+        EXPECT_LE(d.samples.size(), static_cast<std::size_t>(std::max(d.rate, 0)) *
+                                        static_cast<std::size_t>(std::max(d.channels, 0)))
             << entry.path();
     }
 }

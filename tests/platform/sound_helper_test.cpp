@@ -133,7 +133,7 @@ TEST_F(SoundHelperTest, WhatIsNotASoundIsSaidSo)
 TEST_F(SoundHelperTest, AWordThatBreaksTheSynthesiserBreaksOnlyTheHelper)
 {
     SoundHelper helper(kSoundHelper);
-    for (const std::string word :
+    for (const std::string& word :
          {std::string("\xCD\xBC\xD5\xBC"), std::string("\x40\x00\x00\x00\xE0\xAB\xAF", 7),
           std::string("\xE2\xB1\x8F\xD5\xA9\xD7\x9C\xD7\x95\xD7\x9D"),
           std::string("\xE0\xA9\xA9")}) {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Lies, LyingHelperTest,
                                            "payload_shorter_than_its_count", "wrong_magic",
                                            "longer_than_the_longest_sound", "passes_a_descriptor",
                                            "two_formats", "unknown_kind", "never_answers"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST_F(SoundHelperTest, AFailingHelperIsStartedAFewTimesAMinuteAtMost)
 {
