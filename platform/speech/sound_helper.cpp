@@ -31,29 +31,6 @@ constexpr int kHelperSocket = 3;
 
 using Clock = std::chrono::steady_clock;
 
-bool sendPacket(int socket, const std::vector<unsigned char>& bytes, int fd)
-{
-    iovec io{const_cast<unsigned char*>(bytes.data()), bytes.size()};
-    msghdr message{};
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int))]{};
-    if (fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof(control);
-        cmsghdr* c = CMSG_FIRSTHDR(&message);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &fd, sizeof(int));
-    }
-    ssize_t sent = 0;
-    do {
-        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent == static_cast<ssize_t>(bytes.size());
-}
-
 // The next packet before `deadline`; empty on a timeout, an end, a failure, or a packet
 // that carries a descriptor or does not fit (the helper has nothing to pass back).
 std::optional<std::vector<unsigned char>> receivePacket(int socket, Clock::time_point deadline)
@@ -238,7 +215,7 @@ SoundHelper::Outcome SoundHelper::speak(const std::string& text, const Sinks& si
 SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& request, int fd,
                                            const Sinks& sinks)
 {
-    if (!start() || !sendPacket(m_socket, request, fd)) {
+    if (!start() || !helper::sendPacket(m_socket, request, fd)) {
         stop(true);
         return Outcome::Failed;
     }

@@ -23,15 +23,6 @@ namespace {
 
 constexpr int kSocket = 3;
 
-bool sendPacket(const std::vector<unsigned char>& bytes)
-{
-    ssize_t sent = 0;
-    do {
-        sent = ::send(kSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    return sent == static_cast<ssize_t>(bytes.size());
-}
-
 // One packet, and the descriptor it carries (-1 when none; any beyond the first closed).
 ssize_t receive(std::vector<unsigned char>& buffer, int& fd)
 {
@@ -102,7 +93,10 @@ int serve(int argc, char** argv)
             // The program has closed its end, or sent what it should not: nothing more.
             return got == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         }
-        if (!serveRequest(buffer.data(), static_cast<std::size_t>(got), fd, speech, sendPacket)) {
+        if (!serveRequest(buffer.data(), static_cast<std::size_t>(got), fd, speech,
+                          [](const std::vector<unsigned char>& bytes) {
+                              return sendPacket(kSocket, bytes);
+                          })) {
             return EXIT_FAILURE;
         }
     }

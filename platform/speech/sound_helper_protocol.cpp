@@ -1,6 +1,9 @@
 #include "speech/sound_helper_protocol.h"
 
+#include <cerrno>
 #include <cstring>
+
+#include <sys/socket.h>
 
 namespace orthavel::helper {
 
@@ -12,6 +15,29 @@ std::vector<unsigned char> packet(const Header& header, const void* payload, std
         std::memcpy(out.data() + sizeof(Header), payload, bytes);
     }
     return out;
+}
+
+bool sendPacket(int socket, const std::vector<unsigned char>& bytes, int fd)
+{
+    iovec io{const_cast<unsigned char*>(bytes.data()), bytes.size()};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int))]{};
+    if (fd >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof(int));
+    }
+    ssize_t sent = 0;
+    do {
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    return sent == static_cast<ssize_t>(bytes.size());
 }
 
 namespace {

@@ -72,6 +72,10 @@ struct Answer {
 };
 std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size);
 
+// Sends one packet on `socket`, with the open file `fd` passed along (SCM_RIGHTS) unless
+// it is -1; never raises SIGPIPE. True when the whole packet went.
+bool sendPacket(int socket, const std::vector<unsigned char>& bytes, int fd = -1);
+
 // A request, checked the same way on the helper's side.
 struct Request {
     Kind kind{};

@@ -5,7 +5,6 @@
 #include "speech/sound_helper_protocol.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,29 +18,10 @@ namespace {
 
 constexpr int kSocket = 3;
 
-void sendBytes(const std::vector<unsigned char>& bytes, int fd = -1)
-{
-    iovec io{const_cast<unsigned char*>(bytes.data()), bytes.size()};
-    msghdr message{};
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int))]{};
-    if (fd >= 0) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof(control);
-        cmsghdr* c = CMSG_FIRSTHDR(&message);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &fd, sizeof(int));
-    }
-    ::sendmsg(kSocket, &message, MSG_NOSIGNAL);
-}
-
 void send(const Header& header, std::size_t payloadBytes = 0, int fd = -1)
 {
     const std::vector<unsigned char> payload(payloadBytes, 0);
-    sendBytes(packet(header, payload.data(), payload.size()), fd);
+    sendPacket(kSocket, packet(header, payload.data(), payload.size()), fd);
 }
 
 } // namespace
