@@ -1,5 +1,6 @@
 #include "test_window/sheet_palette.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -58,6 +59,11 @@ QPalette sheetPalette()
 
 std::unique_ptr<QStyle> createSheetStyle()
 {
+    const QStyle* desktop = QApplication::style();
+    if (desktop != nullptr &&
+        desktop->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+        return nullptr;
+    }
     return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 

@@ -29,7 +29,9 @@ QPalette sheetPalette();
 // A style that draws the sheet's controls in the sheet's colours. Some desktop styles
 // paint their controls in colours of their own, whatever palette a widget has (the
 // Adwaita styles draw their own buttons): a dark one puts dark buttons on the white sheet.
-// Fusion draws from the palette it is given. Null if Qt cannot make it.
+// Fusion draws from the palette it is given. Null when the program's own style is Fusion
+// already (Qt's default): the sheet then needs none of its own, and the window starts
+// without restyling every control. Null too if Qt cannot make it.
 std::unique_ptr<QStyle> createSheetStyle();
 
 // Gives `sheet` and every control on it `style`. A style, unlike a palette, does not pass
