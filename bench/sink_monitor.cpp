@@ -39,6 +39,9 @@ std::atomic<std::int64_t> g_firstRead{0}; // when the monitor first delivered, i
 std::atomic<std::int64_t> g_lastSound{0}; // when the monitor last heard something
 std::atomic<std::int64_t> g_armedAt{0};   // a step's start; 0 when none is timed
 std::atomic<std::int64_t> g_onset{0};     // when the timed step was first heard
+// The same two in samples of the monitor's stream, which no timing of the reads blurs.
+std::atomic<std::int64_t> g_lastSoundSample{0};
+std::atomic<std::int64_t> g_onsetSample{0};
 
 std::int64_t nowNs()
 {
@@ -65,6 +68,7 @@ pid_t run(const std::string& command, int out = -1)
 void listen(int fd)
 {
     std::vector<std::int16_t> fragment(kFragmentSamples);
+    std::int64_t samplesRead = 0;
     for (;;) {
         const ssize_t got = ::read(fd, fragment.data(), fragment.size() * sizeof(std::int16_t));
         if (got <= 0) {
@@ -84,18 +88,20 @@ void listen(int fd)
                 const std::int64_t heard = heardAt(k);
                 const std::int64_t armed = g_armedAt.load();
                 std::int64_t none = 0;
-                if (armed != 0 && heard >= armed) {
-                    g_onset.compare_exchange_strong(none, heard);
+                if (armed != 0 && heard >= armed && g_onset.compare_exchange_strong(none, heard)) {
+                    g_onsetSample = samplesRead + static_cast<std::int64_t>(k);
                 }
                 break;
             }
         }
         for (std::size_t k = count; k-- > 0;) {
             if (std::abs(fragment[k]) > kThreshold) {
+                g_lastSoundSample = samplesRead + static_cast<std::int64_t>(k) + 1;
                 g_lastSound = heardAt(k + 1);
                 break;
             }
         }
+        samplesRead += static_cast<std::int64_t>(count);
     }
 }
 
@@ -161,8 +167,9 @@ int main(int argc, char** argv)
             while (quietSince() < 300'000'000 && Clock::now() < giveUpEnd) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            const std::int64_t samples = g_lastSoundSample.load() - g_onsetSample.load();
             std::printf("%.1f %.1f\n", static_cast<double>(onset - start) / 1e6,
-                        static_cast<double>(g_lastSound.load() - onset) / 1e6);
+                        1000.0 * static_cast<double>(samples) / kRate);
         }
         std::fflush(stdout);
     }
