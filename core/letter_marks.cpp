@@ -166,8 +166,10 @@ std::string spelledOut(const std::vector<std::string>& letters)
 std::string describeMarks(std::string_view answer, std::string_view correct,
                           const LetterMarks& marks)
 {
-    std::string out =
-        "wrong: " + spelledOut(lettersOf(answer)) + "; correct: " + spelledOut(lettersOf(correct));
+    // In sentences, so that a screen reader pauses between them and reads no punctuation
+    // aloud at its usual level.
+    std::string out = "wrong. " + spelledOut(lettersOf(answer)) + ". correct spelling " +
+                      spelledOut(lettersOf(correct));
     const std::size_t letters = marks.answer.size();
     // The answer's faults in order, each missing letter at its place.
     std::size_t nextMissing = 0;
@@ -180,7 +182,7 @@ std::string describeMarks(std::string_view answer, std::string_view correct,
         if (count == 0) {
             return;
         }
-        out += "; ";
+        out += ". ";
         out += count == 1 ? "a letter" : std::to_string(count) + " letters";
         out += " missing";
         if (letters == 0) {
@@ -196,20 +198,25 @@ std::string describeMarks(std::string_view answer, std::string_view correct,
         case LetterMark::Missing:
             break;
         case LetterMark::Wrong:
-            out += "; letter " + std::to_string(k + 1) + " wrong";
+            out += ". letter " + std::to_string(k + 1) + " wrong";
             break;
         case LetterMark::Extra:
-            out += "; letter " + std::to_string(k + 1) + " extra";
+            out += ". letter " + std::to_string(k + 1) + " extra";
             break;
         case LetterMark::Swapped:
             out +=
-                "; letters " + std::to_string(k + 1) + " and " + std::to_string(k + 2) + " swapped";
+                ". letters " + std::to_string(k + 1) + " and " + std::to_string(k + 2) + " swapped";
             ++k;
             break;
         }
     }
     sayMissingBefore(letters);
-    return out;
+    return out + ".";
+}
+
+std::string describeUnanswered(std::string_view correct)
+{
+    return "no answer. correct spelling " + spelledOut(lettersOf(correct)) + ".";
 }
 
 } // namespace orthavel

@@ -45,10 +45,15 @@ LetterMarks markLetters(std::string_view answer, std::string_view correct);
 
 inline constexpr std::size_t kMaxAlignedLetters = 256;
 
-// The marks in words, for a screen reader: "wrong: f r e i n d; correct: f r i e n d;
-// letters 3 and 4 swapped". Letters are spelt one by one, a space as "space", and
-// counted from 1 in the answer.
+// The marks in words, for a screen reader, in sentences without a colon or semicolon it
+// would read aloud: "wrong. f r e i n d. correct spelling f r i e n d. letters 3 and 4
+// swapped.". Letters are spelt one by one, a space as "space", and counted from 1 in the
+// answer.
 std::string describeMarks(std::string_view answer, std::string_view correct,
                           const LetterMarks& marks);
+
+// A row answered with nothing, in the same words: "no answer. correct spelling b e c a u
+// s e.".
+std::string describeUnanswered(std::string_view correct);
 
 } // namespace orthavel

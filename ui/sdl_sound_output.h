@@ -3,7 +3,10 @@
 #include "audio/sdl_sound_player.h"
 #include "seams/sound_output.h"
 
+#include <QObject>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,12 +22,23 @@ public:
     {
     }
 
-    void play(const std::string& path, const std::string& word) override
+    void play(const std::string& path, const std::string& word,
+              std::function<void()> finished) override
     {
-        m_player.play(path, word);
+        if (!finished) {
+            m_player.play(path, word);
+            return;
+        }
+        // Told on the player's thread, passed to the window's; dropped with this output.
+        QObject* context = m_context.get();
+        m_player.play(path, word, [context, finished = std::move(finished)] {
+            QMetaObject::invokeMethod(context, finished, Qt::QueuedConnection);
+        });
     }
 
 private:
+    // Before the player, so that the player's thread has ended when it goes.
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
     SdlSoundPlayer m_player;
 };
 

@@ -21,6 +21,7 @@ struct SdlApi {
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
     decltype(&SDL_QueueAudio) QueueAudio = nullptr;
     decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
     decltype(&SDL_NewAudioStream) NewAudioStream = nullptr;
     decltype(&SDL_AudioStreamPut) AudioStreamPut = nullptr;
@@ -39,6 +40,7 @@ struct SdlApi {
                library.bind(CloseAudioDevice, "SDL_CloseAudioDevice") &&
                library.bind(QueueAudio, "SDL_QueueAudio") &&
                library.bind(ClearQueuedAudio, "SDL_ClearQueuedAudio") &&
+               library.bind(GetQueuedAudioSize, "SDL_GetQueuedAudioSize") &&
                library.bind(PauseAudioDevice, "SDL_PauseAudioDevice") &&
                library.bind(NewAudioStream, "SDL_NewAudioStream") &&
                library.bind(AudioStreamPut, "SDL_AudioStreamPut") &&

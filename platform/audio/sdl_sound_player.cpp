@@ -4,6 +4,8 @@
 #include "audio/sound_file.h"
 #include "spoken_text.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -37,7 +39,8 @@ SdlSoundPlayer::~SdlSoundPlayer()
     sdl->Quit();
 }
 
-void SdlSoundPlayer::play(const std::string& path, const std::string& word)
+void SdlSoundPlayer::play(const std::string& path, const std::string& word,
+                          std::function<void()> finished)
 {
     // The sound playing now stops at once, whatever the thread is doing.
     ++m_generation;
@@ -46,7 +49,7 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word)
     }
     {
         const std::lock_guard lock(m_mutex);
-        m_next = Request{path, word};
+        m_next = Request{path, word, std::move(finished)};
         if (!m_thread.joinable()) {
             m_thread = std::thread([this] { run(); });
         }
@@ -83,11 +86,33 @@ void SdlSoundPlayer::run()
         }
         handle(request, generation);
         m_helperPid = m_helper.pid();
+        if (request.finished && waitPlayedOut()) {
+            request.finished();
+        }
         {
             const std::lock_guard lock(m_mutex);
             m_busy = false;
         }
         m_idle.notify_all();
+    }
+}
+
+bool SdlSoundPlayer::waitPlayedOut()
+{
+    const SdlApi* sdl = m_state == State::Started ? lazyApi<SdlApi>() : nullptr;
+    for (;;) {
+        const Uint32 left = sdl != nullptr && m_device != 0 ? sdl->GetQueuedAudioSize(m_device) : 0;
+        std::unique_lock lock(m_mutex);
+        if (m_quit || m_next) {
+            return false;
+        }
+        if (left == 0) {
+            return true;
+        }
+        // What is left to play, at most; sooner when something new is asked.
+        const auto playing = std::chrono::milliseconds(
+            std::clamp<long long>(1000LL * left / (2 * kDeviceRate), 1, 50));
+        m_wake.wait_for(lock, playing, [this] { return m_quit || m_next.has_value(); });
     }
 }
 

@@ -39,8 +39,11 @@ public:
     static constexpr int kDeviceSamples = 256;
 
     // Plays the sound file at `path` (bytes); when that cannot be played, speaks `word`
-    // (UTF-8). When neither can, nothing sounds and nothing is reported.
-    void play(const std::string& path, const std::string& word);
+    // (UTF-8). When neither can, nothing sounds and nothing is reported. `finished`, when
+    // given, is called on the player's thread once the sound has been heard out (at once
+    // when nothing sounds), unless a new request or the player's end comes first.
+    void play(const std::string& path, const std::string& word,
+              std::function<void()> finished = {});
 
     // Returns once every request made so far has been dealt with: its samples queued, or
     // given up. For tests and the benchmarks.
@@ -53,7 +56,11 @@ private:
     struct Request {
         std::string path;
         std::string word;
+        std::function<void()> finished;
     };
+    // Waits until what is queued has been played, or a new request or the end comes;
+    // true when it was played out.
+    bool waitPlayedOut();
     void run();
     void handle(const Request& request, std::uint64_t generation);
     bool startAudio();

@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A wrong answer is described to a screen reader, each kind of fault it has named (a
     // letter of the words is spelt on its own, so it cannot make these words).
     const std::string said = describeMarks(answer, correct, marks);
-    check(said.starts_with("wrong: ") && toUtf8(said) == said);
+    check(said.starts_with("wrong. ") && said.ends_with(".") && toUtf8(said) == said);
     auto has = [&marks](LetterMark kind) {
         return std::find(marks.answer.begin(), marks.answer.end(), kind) != marks.answer.end();
     };

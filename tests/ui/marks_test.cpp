@@ -85,8 +85,9 @@ void MarksTest::onlyWrongRowsAreMarkedAndOnlyAfterTheFinish()
         QCOMPARE(field(h.form->Text3(i))->showsLetterMarks(), i == 2);
     }
     QCOMPARE(description(h.form->Text1(2)),
-             QStringLiteral("wrong: f r e i n d; correct: f r i e n d; letters 3 and 4 swapped"));
-    QCOMPARE(description(h.form->Text1(0)), QString());
+             QStringLiteral(
+                 "wrong. f r e i n d. correct spelling f r i e n d. letters 3 and 4 swapped."));
+    QCOMPARE(description(h.form->Text1(0)), QStringLiteral("right"));
 }
 
 void MarksTest::marksFollowEditsAfterTheFinish()
@@ -95,15 +96,16 @@ void MarksTest::marksFollowEditsAfterTheFinish()
     h.finishTenWithRow3Wrong(); // "beatiful" for "beautiful"
     QVERIFY(field(h.form->Text1(3))->showsLetterMarks());
     QCOMPARE(description(h.form->Text1(3)),
-             QStringLiteral("wrong: b e a t i f u l; correct: b e a u t i f u l; a letter "
-                            "missing before letter 4"));
+             QStringLiteral("wrong. b e a t i f u l. correct spelling b e a u t i f u l. a letter "
+                            "missing before letter 4."));
     // While the pupil types in the field it shows the plain text and its cursor; the
     // marks already follow each key, and show again when the cursor leaves.
     h.typeAnswer(3, "l");
     QVERIFY(!field(h.form->Text1(3))->showsLetterMarks());
-    QCOMPARE(description(h.form->Text1(3)),
-             QStringLiteral("wrong: b e a t i f u l l; correct: b e a u t i f u l; a letter "
-                            "missing before letter 4; letter 8 extra"));
+    QCOMPARE(
+        description(h.form->Text1(3)),
+        QStringLiteral("wrong. b e a t i f u l l. correct spelling b e a u t i f u l. a letter "
+                       "missing before letter 4. letter 8 extra."));
     h.form->Picture1()->setFocus();
     QVERIFY(field(h.form->Text1(3))->showsLetterMarks());
     // Put right, the row has no marks, in the answer or the correction.
@@ -112,7 +114,7 @@ void MarksTest::marksFollowEditsAfterTheFinish()
     h.form->Picture1()->setFocus();
     QVERIFY(!field(h.form->Text1(3))->showsLetterMarks());
     QVERIFY(!field(h.form->Text3(3))->showsLetterMarks());
-    QCOMPARE(description(h.form->Text1(3)), QString());
+    QCOMPARE(description(h.form->Text1(3)), QStringLiteral("right"));
     // And a right row made wrong is marked.
     h.typeAnswer(0, "x");
     h.form->Picture1()->setFocus();
@@ -184,14 +186,17 @@ void MarksTest::answersNotInFormCAreMarkedAsTyped_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("a decomposed accent")
         << QStringLiteral("be\u0301lieve")
-        << QStringLiteral("wrong: b \u00E9 l i e v e; correct: b e l i e v e; letter 2 wrong");
+        << QStringLiteral(
+               "wrong. b \u00E9 l i e v e. correct spelling b e l i e v e. letter 2 wrong.");
     QTest::newRow("a decomposed accent and a letter left out")
         << QStringLiteral("belie\u0301v")
-        << QStringLiteral("wrong: b e l i \u00E9 v; correct: b e l i e v e; letter 5 wrong; a "
-                          "letter missing after letter 6");
+        << QStringLiteral(
+               "wrong. b e l i \u00E9 v. correct spelling b e l i e v e. letter 5 wrong. a "
+               "letter missing after letter 6.");
     QTest::newRow("conjoining Hangul jamo")
         << QStringLiteral("believe\u1112\u1161\u11AB")
-        << QStringLiteral("wrong: b e l i e v e \uD55C; correct: b e l i e v e; letter 8 extra");
+        << QStringLiteral(
+               "wrong. b e l i e v e \uD55C. correct spelling b e l i e v e. letter 8 extra.");
 }
 
 void MarksTest::answersNotInFormCAreMarkedAsTyped()

@@ -3,12 +3,14 @@
 #include "seams/file_dialog.h"
 #include "seams/message_boxes.h"
 #include "seams/printer.h"
+#include "seams/screen_reader.h"
 #include "seams/sound_output.h"
 #include "test_window/main_window.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,15 +21,18 @@ namespace orthavel::testing_support {
 struct SoundLog {
     std::vector<std::string> played;
     std::vector<std::string> words; // what would be spoken were the recording unplayable
+    std::function<void()> finished; // the last sound's, to be called as its end
 };
 
 class RecordingSoundOutput final : public SoundOutput {
 public:
     explicit RecordingSoundOutput(SoundLog& log) : m_log(log) {}
-    void play(const std::string& path, const std::string& word) override
+    void play(const std::string& path, const std::string& word,
+              std::function<void()> finished) override
     {
         m_log.played.push_back(path);
         m_log.words.push_back(word);
+        m_log.finished = std::move(finished);
     }
 
 private:
@@ -121,19 +126,35 @@ private:
     PrintLog& m_log;
 };
 
+// Whether the desktop's screen reader runs, as the test sets it.
+struct ScreenReaderState {
+    bool running = false;
+};
+
+class SettableScreenReader final : public ScreenReader {
+public:
+    explicit SettableScreenReader(const ScreenReaderState& state) : m_state(state) {}
+    bool running() const override { return m_state.running; }
+
+private:
+    const ScreenReaderState& m_state;
+};
+
 // Every seam of the window, recorded.
 struct Recorders {
     SoundLog sounds;
     MessageLog messages;
     DialogLog dialog;
     PrintLog prints;
+    ScreenReaderState screenReader;
 
     WindowSeams seams()
     {
         return {std::make_unique<RecordingSoundOutput>(sounds),
                 std::make_unique<RecordingMessageBoxes>(messages),
                 std::make_unique<ScriptedFileDialog>(dialog),
-                std::make_unique<RecordingPrinter>(prints)};
+                std::make_unique<RecordingPrinter>(prints),
+                std::make_unique<SettableScreenReader>(screenReader)};
     }
 };
 

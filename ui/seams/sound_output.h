@@ -1,18 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace orthavel {
 
-// Starts a row's word sounding. Nothing waits for the sound to end or is told when it
-// does; a new request stops the sound already playing.
+// Starts a row's word sounding. Nothing waits for the sound to end; a new request stops
+// the sound already playing.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     // Plays the sound file at `path` (the sound's file name as bytes, as the list gave it
     // or resolved); when that cannot be played, `word` (UTF-8) is spoken instead. When
-    // neither can, nothing sounds and nothing is reported.
-    virtual void play(const std::string& path, const std::string& word) = 0;
+    // neither can, nothing sounds and nothing is reported. `finished`, when given, is
+    // called on the window's thread once the sound has been heard out, at once when
+    // nothing sounds, and not at all when a new request stops it first.
+    virtual void play(const std::string& path, const std::string& word,
+                      std::function<void()> finished) = 0;
 };
 
 } // namespace orthavel

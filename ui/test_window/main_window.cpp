@@ -1,5 +1,6 @@
 #include "test_window/main_window.h"
 
+#include "atspi_screen_reader.h"
 #include "program_icon.h"
 #include "sound_path.h"
 #include "test_window/board_text.h"
@@ -74,7 +75,12 @@ Form1::Form1(WindowSeams seams, QWidget* parent)
     setTabOrder();
     connectEvents();
 
-    m_board.setObserver([this](const BoardChange& change) { mirror(change); });
+    m_board.setObserver([this](const BoardChange& change) {
+        const bool outer = !m_mirroring;
+        m_mirroring = true;
+        mirror(change);
+        m_mirroring = !outer;
+    });
     mirrorAll();
     client->installEventFilter(this);
 
@@ -162,6 +168,9 @@ void Form1::createRows(QWidget* client)
 
 void Form1::createHiddenControls()
 {
+    if (m_seams.screenReader == nullptr) {
+        m_seams.screenReader = std::make_unique<AtspiScreenReader>();
+    }
     if (m_score != nullptr) {
         return;
     }
@@ -268,11 +277,16 @@ void Form1::connectEvents()
 {
     for (int i = 0; i < kRowCount; ++i) {
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { command1Click(i); });
-        // textEdited: the user's own edits; the program's go to the board directly.
-        connect(Text1(i), &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { m_board.SetAnswer(i, text.toStdString()); });
+        // Whatever brings the text: typing, pasting, an input method, or an assistive tool
+        // setting it through the accessibility interface. What the program itself writes
+        // there comes from the board already.
+        connect(Text1(i), &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (!m_mirroring) {
+                m_board.SetAnswer(i, text.toStdString());
+            }
+        });
     }
-    connect(m_doneButton, &QPushButton::clicked, this, [this] { m_board.FinishQuiz(); });
+    connect(m_doneButton, &QPushButton::clicked, this, [this] { finishClick(); });
     m_commands =
         new MenuCommands({*this, *m_seams.files, *m_seams.printer, *m_seams.messages,
                           [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
@@ -314,8 +328,41 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
 void Form1::command1Click(int i)
 {
     const std::string& sound = m_board.Sounds()[index(i)];
-    m_seams.sound->play(resolveSoundPath(sound, m_board.listPath()), m_board.Words()[index(i)]);
-    Text1(i)->setFocus(Qt::OtherFocusReason);
+    const std::string path = resolveSoundPath(sound, m_board.listPath());
+    if (!screenReaderRunning()) {
+        m_seams.sound->play(path, m_board.Words()[index(i)], {});
+        Text1(i)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A screen reader announces the answer field as soon as it has the focus, over the
+    // word: the focus moves once the word is heard out, two seconds at most, and only if
+    // the pupil has not gone elsewhere meanwhile.
+    const int token = ++m_readToken;
+    auto moveOn = [this, i, token] {
+        if (token != m_readToken) {
+            return;
+        }
+        ++m_readToken;
+        if (Command1(i)->hasFocus()) {
+            Text1(i)->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    m_seams.sound->play(path, m_board.Words()[index(i)], moveOn);
+    QTimer::singleShot(2000, this, moveOn);
+}
+
+void Form1::finishClick()
+{
+    m_board.FinishQuiz();
+    // A screen reader says the score as the score line takes the focus.
+    if (screenReaderRunning()) {
+        m_score->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Form1::screenReaderRunning() const
+{
+    return m_seams.screenReader != nullptr && m_seams.screenReader->running();
 }
 
 void Form1::focusAfterAnswer(int i)
@@ -402,6 +449,7 @@ void Form1::mirror(const BoardChange& change)
     case Item::Marker:
     case Item::MarkerShown:
         reveal(m_markers[index(i)], row.markerShown, markerText(row));
+        describeRow(i);
         break;
     case Item::CorrectSpelling:
     case Item::CorrectSpellingShown:
@@ -426,15 +474,34 @@ void Form1::showLetterMarks(int i)
     if (!row.letterMarks) {
         answer->clearLetterMarks();
         correction->clearLetterMarks();
-        answer->setAccessibleDescription(QString());
+        describeRow(i);
         return;
     }
     const LetterMarks& marks = *row.letterMarks;
     answer->setLetterMarks(row.answer, marks.answer, marks.missing);
     correction->setLetterMarks(row.correctSpelling, marks.correct, {});
-    // The same, in words, for a screen reader.
-    answer->setAccessibleDescription(
-        fromUtf8(describeMarks(row.answer, row.correctSpelling, marks)));
+    describeRow(i);
+}
+
+void Form1::describeRow(int i)
+{
+    // Nothing before the finish: a description is read whether or not it is shown, and
+    // must not give the correct spelling away.
+    const BoardRow& row = m_board.row(i);
+    QString said;
+    if (row.markerShown) {
+        if (row.verdict == Verdict::Right) {
+            said = QStringLiteral("right");
+        } else if (row.answer.empty() || row.answer == kUnanswered) {
+            said = fromUtf8(describeUnanswered(row.correctSpelling));
+        } else if (row.letterMarks) {
+            // The letter marks in words.
+            said = fromUtf8(describeMarks(row.answer, row.correctSpelling, *row.letterMarks));
+        } else {
+            said = QStringLiteral("wrong");
+        }
+    }
+    m_answers[index(i)]->setAccessibleDescription(said);
 }
 
 void Form1::mirrorAll()

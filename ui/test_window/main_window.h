@@ -9,6 +9,7 @@
 #include "seams/file_dialog.h"
 #include "seams/message_boxes.h"
 #include "seams/printer.h"
+#include "seams/screen_reader.h"
 #include "seams/sound_output.h"
 
 #include <QMainWindow>
@@ -37,6 +38,8 @@ struct WindowSeams {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<FileDialog> files;
     std::unique_ptr<Printer> printer;
+    // None: the desktop's own (AT-SPI), asked once the first frame is on the screen.
+    std::unique_ptr<ScreenReader> screenReader;
 };
 
 class Form1 : public QMainWindow {
@@ -98,6 +101,10 @@ private:
     bool loadList(const std::string& path, LoadCaller caller);
 
     void command1Click(int i);
+    void finishClick();
+    bool screenReaderRunning() const;
+    // What a screen reader says of a finished row's answer: right, or wrong and how.
+    void describeRow(int i);
     void focusAfterAnswer(int i);
 
     QuizBoard m_board;
@@ -120,6 +127,11 @@ private:
     QAction* m_fileExit = nullptr;
     QAction* m_about = nullptr;
     MenuCommands* m_commands = nullptr;
+    // Set while the board's changes are copied into the controls: what the program writes
+    // is not taken for the pupil's answer.
+    bool m_mirroring = false;
+    // The last Read whose answer is to take the focus once its word is heard out.
+    int m_readToken = 0;
 };
 
 } // namespace orthavel
