@@ -1,7 +1,7 @@
 // What a screen reader is given for the single-line fields: characters, words, sentences
 // and lines at, before and after every offset, for every kind of text a list may hold,
-// each call answered (Qt 6.4's own interface never answers some); and the interface on
-// every line edit of the window and of the file dialog.
+// each call answered (Qt 6.4's own interface never answers some); the interface on every
+// line edit of the window and of the file dialog; and markers that send no caret notices.
 
 #include "harness.h"
 #include "test_window/accessible_line_edit.h"
@@ -166,6 +166,7 @@ private slots:
     void itemsAtEveryOffset();
     void everyLineEditHasIt();
     void behavesAsQtsOwnOtherwise();
+    void markersSendNoCaretNotices();
 
 private:
     Watchdog m_watchdog;
@@ -430,6 +431,52 @@ void AccessibleTextTest::behavesAsQtsOwnOtherwise()
     QVERIFY(accessible.state().passwordEdit);
     QCOMPARE(text->text(0, 7), QString());
     QCOMPARE(ask(m_watchdog, text, Side::At, 2, QAccessible::WordBoundary), kNothing);
+}
+
+namespace {
+
+std::vector<std::pair<QAccessible::Event, QObject*>> g_notices;
+
+void recordNotice(QAccessibleEvent* event)
+{
+    g_notices.emplace_back(event->type(), event->object());
+}
+
+} // namespace
+
+// A marker's interface has no text, so a caret notice from it is one Qt's AT-SPI bridge
+// warns about; markers send none, at the finish or when typed in, while the answers'
+// notices and the markers' other notices still go. Notices are sent only while Qt's
+// AT-SPI bridge runs, so this runs on an X display with an accessibility bus
+// (on_display.sh, with_atspi_bus.sh).
+void AccessibleTextTest::markersSendNoCaretNotices()
+{
+    // The bridge is made at the first question and started on the next turn of the loop.
+    QTRY_VERIFY2(QAccessible::isActive(), "Qt's AT-SPI bridge is not running: this needs an X "
+                                          "display and an accessibility bus");
+    HARNESS(h);
+    g_notices.clear();
+    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordNotice);
+    h.finishTenWithRow3Wrong();
+    h.form->Text2(3)->setFocus();
+    QTest::keyClicks(h.form->Text2(3), QStringLiteral("KJ"));
+    QTest::keyClick(h.form->Text2(3), Qt::Key_Home);
+    QAccessible::installUpdateHandler(previous);
+
+    auto isMarker = [](QObject* object) { return qobject_cast<MarkerField*>(object) != nullptr; };
+    int answerCarets = 0;
+    int markerTextNotices = 0;
+    for (const auto& [type, object] : g_notices) {
+        QVERIFY2(!(type == QAccessible::TextCaretMoved && isMarker(object)),
+                 qPrintable(QStringLiteral("a caret notice from %1").arg(object->objectName())));
+        answerCarets += type == QAccessible::TextCaretMoved && object == h.form->Text1(0);
+        markerTextNotices +=
+            (type == QAccessible::TextInserted || type == QAccessible::TextUpdated) &&
+            isMarker(object);
+    }
+    QVERIFY(answerCarets > 0);
+    QVERIFY(markerTextNotices >= kRowCount);
+    QCOMPARE(h.form->Text2(3)->text(), QStringLiteral("KKJ"));
 }
 
 int main(int argc, char** argv)
