@@ -3,6 +3,7 @@
 #include "atspi_screen_reader.h"
 #include "program_icon.h"
 #include "sound_path.h"
+#include "test_window/accessible_line_edit.h"
 #include "test_window/board_text.h"
 #include "test_window/control_names.h"
 #include "test_window/flat_line_edit.h"
@@ -53,6 +54,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent)
     : QMainWindow(parent), m_seams(std::move(seams)), m_sheetStyle(createSheetStyle())
 {
     MarkerField::installAccessibility();
+    AccessibleLineEdit::install();
     setWindowTitle(QStringLiteral("Orthavel"));
     setWindowIcon(programIcon());
     // A fixed dialog frame: title bar and system menu, no minimize or maximize.
