@@ -44,8 +44,9 @@ int runOrthavel(int argc, char* argv[], const StartUpHooks& hooks)
     // QApplication has taken its own options out of argv; the rest name the list.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
+    // The desktop's screen reader is asked about once the first frame is on the screen.
     Form1 window({std::make_unique<SdlSoundOutput>(), std::make_unique<QtMessageBoxes>(),
-                  std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>()});
+                  std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>(), nullptr});
     reached(StartUpStep::WindowBuilt);
     toolkit.join(); // before anything is shown, the start-up message box among them
     reached(StartUpStep::ToolkitReady);

@@ -101,7 +101,7 @@ int speechBench(const QString& work)
         },
         orthavel::testing_support::kSoundHelper);
     orthavel::Form1 form({std::move(player), std::make_unique<SilentMessages>(),
-                          std::make_unique<NoDialog>(), std::make_unique<NoPrinter>()});
+                          std::make_unique<NoDialog>(), std::make_unique<NoPrinter>(), nullptr});
     if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
         return 1;
     }
@@ -165,7 +165,7 @@ int main(int argc, char* argv[])
     orthavel::Form1 form({std::make_unique<orthavel::SdlSoundOutput>(
                               std::function<void()>{}, orthavel::testing_support::kSoundHelper),
                           std::make_unique<SilentMessages>(), std::make_unique<NoDialog>(),
-                          std::make_unique<NoPrinter>()});
+                          std::make_unique<NoPrinter>(), nullptr});
     if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
         return 1;
     }
