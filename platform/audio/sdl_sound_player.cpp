@@ -107,7 +107,10 @@ bool SdlSoundPlayer::waitPlayedOut()
             return false;
         }
         if (left == 0) {
-            return true;
+            // The queue is empty, but its last samples are still in the device's buffer
+            // and the sound server's: heard out a moment later.
+            return !m_wake.wait_for(lock, kPlayedOutTail,
+                                    [this] { return m_quit || m_next.has_value(); });
         }
         // What is left to play, at most; sooner when something new is asked.
         const auto playing = std::chrono::milliseconds(

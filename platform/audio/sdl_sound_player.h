@@ -3,6 +3,7 @@
 #include "speech/sound_helper.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,9 @@ public:
     static constexpr int kDeviceRate = 22050;
     // Samples per device buffer: 11.6 ms at kDeviceRate.
     static constexpr int kDeviceSamples = 256;
+    // After the last samples leave the queue, how long until they have been heard: the
+    // device's buffer and a sound server's own, with room to spare.
+    static constexpr std::chrono::milliseconds kPlayedOutTail{150};
 
     // Plays the sound file at `path` (bytes); when that cannot be played, speaks `word`
     // (UTF-8). When neither can, nothing sounds and nothing is reported. `finished`, when

@@ -31,6 +31,7 @@ private slots:
     void aReadWaitsForItsWordUnderAScreenReader();
     void aReadMovesOnAtOnceWithoutAScreenReader();
     void theFinishShowsTheScoreToAScreenReader();
+    void typingWhileTheWordIsHeardGoesToTheAnswer();
 };
 
 void ReaderTest::anAnswerSetThroughAccessibilityCounts()
@@ -117,10 +118,31 @@ void ReaderTest::theFinishShowsTheScoreToAScreenReader()
     for (const bool running : {false, true}) {
         HARNESS(h);
         h.screenReader.running = running;
+        h.typeAnswer(0, kTenWords[0]);
         h.form->Command2()->setFocus();
         QTest::keyClick(h.form->Command2(), Qt::Key_Return);
+        // The score in words too, whoever reads it.
+        QCOMPARE(description(h.form->Text4()), QStringLiteral("10 percent"));
+        QTest::qWait(600);
         QCOMPARE(focusName(), running ? QStringLiteral("Text4") : QStringLiteral("Command2"));
     }
+}
+
+void ReaderTest::typingWhileTheWordIsHeardGoesToTheAnswer()
+{
+    HARNESS(h);
+    h.screenReader.running = true;
+    h.form->Command1(2)->setFocus();
+    QTest::keyClick(h.form->Command1(2), Qt::Key_Return);
+    QCOMPARE(focusName(), QStringLiteral("Command1_2"));
+    // The first key reaches the button, which has the focus; the rest, its answer.
+    QTest::keyClick(h.form->Command1(2), Qt::Key_F, Qt::NoModifier);
+    QCOMPARE(focusName(), QStringLiteral("Text1_2"));
+    QTest::keyClicks(h.form->Text1(2), QStringLiteral("riend"));
+    QCOMPARE(h.form->board().row(2).answer, std::string("friend"));
+    // The word's end, come late, moves nothing.
+    h.sounds.finished();
+    QCOMPARE(focusName(), QStringLiteral("Text1_2"));
 }
 
 QTEST_MAIN(ReaderTest)

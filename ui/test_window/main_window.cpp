@@ -15,6 +15,7 @@
 #include "test_window/menu_commands.h"
 #include "test_window/sheet_palette.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -340,11 +341,13 @@ void Form1::command1Click(int i)
     // word: the focus moves once the word is heard out, two seconds at most, and only if
     // the pupil has not gone elsewhere meanwhile.
     const int token = ++m_readToken;
+    m_readPending = i;
     auto moveOn = [this, i, token] {
         if (token != m_readToken) {
             return;
         }
         ++m_readToken;
+        m_readPending = -1;
         if (Command1(i)->hasFocus()) {
             Text1(i)->setFocus(Qt::OtherFocusReason);
         }
@@ -356,9 +359,18 @@ void Form1::command1Click(int i)
 void Form1::finishClick()
 {
     m_board.FinishQuiz();
-    // A screen reader says the score as the score line takes the focus.
+    // A screen reader says the score as the score line takes the focus. It reads the
+    // events of the finish a little late, and takes a focus that arrives while any of the
+    // line's cursor moves are still unread as already known, saying nothing: the cursor
+    // goes to the end (where the focus would put it) at once, and the focus follows once
+    // those moves have been read.
     if (screenReaderRunning()) {
-        m_score->setFocus(Qt::OtherFocusReason);
+        m_score->end(false);
+        QTimer::singleShot(400, this, [this] {
+            if (m_score != nullptr && m_score->isVisible()) {
+                m_score->setFocus(Qt::OtherFocusReason);
+            }
+        });
     }
 }
 
@@ -391,6 +403,21 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
                 focusAfterAnswer(i);
             }
             return false;
+        }
+    }
+    // A pupil who starts to type while a Read's word is still being heard out (under a
+    // screen reader) types into its answer: the focus moves there at once, and the key
+    // with it. Space and Enter still press the button.
+    for (int i = 0; i < kRowCount; ++i) {
+        if (watched == Command1(i) && m_readPending == i && !key.text().isEmpty() &&
+            !key.text().at(0).isSpace() && key.text().at(0).isPrint()) {
+            ++m_readToken;
+            m_readPending = -1;
+            Text1(i)->setFocus(Qt::OtherFocusReason);
+            QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                            static_cast<ushort>(key.count()));
+            QApplication::sendEvent(Text1(i), &typed);
+            return true;
         }
     }
     if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key)) {
@@ -438,6 +465,11 @@ void Form1::mirror(const BoardChange& change)
     if (i < 0) {
         const ScoreLine& score = m_board.score();
         reveal(m_score, score.shown, scoreText(score));
+        // Said in words as well: a screen reader leaves out the "%" at its usual level.
+        m_score->setAccessibleDescription(
+            score.shown && score.percent && !score.edit
+                ? tr("%1 percent").arg(numberText(*score.percent).trimmed())
+                : QString());
         return;
     }
     const BoardRow& row = m_board.row(i);

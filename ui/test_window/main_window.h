@@ -132,6 +132,8 @@ private:
     bool m_mirroring = false;
     // The last Read whose answer is to take the focus once its word is heard out.
     int m_readToken = 0;
+    // The row whose Read is waiting to move the focus to its answer, or -1.
+    int m_readPending = -1;
 };
 
 } // namespace orthavel
