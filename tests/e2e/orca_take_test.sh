@@ -242,6 +242,9 @@ for row in "${!words[@]}"; do
     [ -z "$over" ] || flaw "Orca spoke over the word of Read $n" \
         "($(awk -v a="$enter_time" -v b="$word_end" 'BEGIN { printf "%.2f", b - a }') s" \
         "from the Enter): $(echo "$over" | paste -sd'|')"
+    # As a blind pupil does: the answer is typed once Orca has said where the cursor is.
+    wait_for 5 heard_since "$enter_time" "Answer +$n\\b" ||
+        flaw "Orca did not announce answer $n after its word: $(said_between "$enter_time" | paste -sd'|')"
     if [ -n "${answers[row]}" ]; then
         type_answer "${answers[row]}" "answer $n"
     fi
