@@ -16,8 +16,7 @@ namespace orthavel {
 // helper, which decodes the recording or speaks the word whose recording cannot be played.
 class SdlSoundOutput final : public SoundOutput {
 public:
-    explicit SdlSoundOutput(std::function<void()> samplesQueued = {},
-                            std::string helper = installedSoundHelper())
+    explicit SdlSoundOutput(std::function<void()> samplesQueued = {}, std::string helper = {})
         : m_player(std::move(samplesQueued), std::move(helper))
     {
     }

@@ -28,9 +28,8 @@ class SdlSoundPlayer {
 public:
     // `samplesQueued`, when given, is called (on the player's thread) as the first samples
     // of each sound go into the audio queue: the point `make bench` times a click to.
-    // `helper` is the sound helper program to run.
-    explicit SdlSoundPlayer(std::function<void()> samplesQueued = {},
-                            std::string helper = installedSoundHelper());
+    // `helper` is the sound helper program to run; empty for the installed one.
+    explicit SdlSoundPlayer(std::function<void()> samplesQueued = {}, std::string helper = {});
     ~SdlSoundPlayer();
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;

@@ -113,6 +113,10 @@ bool SoundHelper::start()
     if (m_pid > 0) {
         return true;
     }
+    // The installed helper is looked for with the first Read, not as the window is built.
+    if (m_program.empty()) {
+        m_program = installedSoundHelper();
+    }
     if (m_program.empty()) {
         return false;
     }

@@ -22,7 +22,8 @@ std::string installedSoundHelper();
 
 class SoundHelper {
 public:
-    explicit SoundHelper(std::string program);
+    // `program` is the helper to run; empty for the one installed with this program.
+    explicit SoundHelper(std::string program = {});
     ~SoundHelper();
     SoundHelper(const SoundHelper&) = delete;
     SoundHelper& operator=(const SoundHelper&) = delete;
