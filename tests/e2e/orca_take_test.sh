@@ -281,11 +281,13 @@ fi
 
 # Back through the rows with Shift+Tab, as far as answer 1. The focus comes to each answer
 # with the caret at the end of its text, where the pupil moves a word back and on again,
-# to the start, to the end, up and down, then reviews it with Orca's flat review keys
+# to the end and back and on again, to the start, a word on, to the end, up and down
+# (Orca reads the word or line at the caret after each), then reviews it with Orca's
+# flat review keys
 # (desktop layout, numlock off: KP_8 line, KP_5 word, KP_2 character, KP_4 and KP_6
 # the word before and after, KP_1 the character before, KP_7 and KP_9 the line before
 # and after).
-moves=(ctrl+Left ctrl+Right Home ctrl+Right End Up Down
+moves=(ctrl+Left ctrl+Right End ctrl+Left ctrl+Right Home ctrl+Right End Up Down
     KP_Up KP_Begin KP_Down KP_Left KP_Right KP_End KP_Home KP_Page_Up)
 declare -A heard_at
 for _ in $(seq 60); do
