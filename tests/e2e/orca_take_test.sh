@@ -322,6 +322,11 @@ for row in "${!words[@]}"; do
     if [ -n "$answer" ] && ! echo "$heard" | grep -Fq -- "$answer"; then
         flaw "answer $n was not heard holding \"$answer\": $heard"
     fi
+    # Nor cut short: Orca reads the line in the field's attribute runs, and once left its
+    # last letter off.
+    if [ -n "$answer" ] && echo "$heard" | grep -Eq -- "(^| )${answer%?}( |$)"; then
+        flaw "answer $n was heard cut short as \"${answer%?}\": $heard"
+    fi
     if [ -z "$answer" ]; then
         echo "$heard" | grep -Eiq "\\bno answer\\b.*correct spelling $(spelt "${words[row]}")" ||
             flaw "the empty answer $n was not heard as \"no answer\" with its correct spelling: $heard"

@@ -5,6 +5,7 @@
 
 #include "harness.h"
 #include "test_window/accessible_line_edit.h"
+#include "test_window/accessible_notices.h"
 #include "test_window/marker_field.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -166,7 +168,7 @@ private slots:
     void itemsAtEveryOffset();
     void everyLineEditHasIt();
     void behavesAsQtsOwnOtherwise();
-    void markersSendNoCaretNotices();
+    void noticesComeFromWhereThePupilIs();
 
 private:
     Watchdog m_watchdog;
@@ -326,6 +328,16 @@ void AccessibleTextTest::itemsAtEveryOffset()
                  boundary == QAccessible::CharBoundary ? kNothing : items.back());
         QCOMPARE(ask(m_watchdog, iface, Side::At, -3, boundary), kNothing);
     }
+    // The text has one attribute run, from its start to its end, at every offset: a reader
+    // that reads a line run by run hears all of it.
+    for (int offset = 0; offset <= length; ++offset) {
+        int start = -2;
+        int end = -2;
+        QCOMPARE(iface->attributes(offset, &start, &end), QString());
+        QVERIFY2(start == 0 && end == length,
+                 qPrintable(
+                     QStringLiteral("the run at %1 is [%2, %3]").arg(offset).arg(start).arg(end)));
+    }
 }
 
 // Answers, correct spellings, the score line and the file dialog's name box get the
@@ -444,38 +456,75 @@ void recordNotice(QAccessibleEvent* event)
 
 } // namespace
 
-// A marker's interface has no text, so a caret notice from it is one Qt's AT-SPI bridge
-// warns about; markers send none, at the finish or when typed in, while the answers'
-// notices and the markers' other notices still go. Notices are sent only while Qt's
-// AT-SPI bridge runs, so this runs on an X display with an accessibility bus
+// What reaches the platform's accessibility. A marker's interface has no text, so a caret
+// notice from it is one Qt's AT-SPI bridge warns about: markers send none. A field the
+// program writes while the pupil is elsewhere (the finish writes "?", the corrections, the
+// score line) sends no text notice either: Orca reads its notices late and took one from
+// the score line, focused meanwhile, for the focus already being there, and said nothing.
+// What the pupil types, where the focus is, is told as always. Notices are sent only while
+// Qt's AT-SPI bridge runs, so this runs on an X display with an accessibility bus
 // (on_display.sh, with_atspi_bus.sh).
-void AccessibleTextTest::markersSendNoCaretNotices()
+void AccessibleTextTest::noticesComeFromWhereThePupilIs()
 {
     // The bridge is made at the first question and started on the next turn of the loop.
     QTRY_VERIFY2(QAccessible::isActive(), "Qt's AT-SPI bridge is not running: this needs an X "
                                           "display and an accessibility bus");
     HARNESS(h);
     g_notices.clear();
-    QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordNotice);
-    h.finishTenWithRow3Wrong();
+    const QAccessible::UpdateHandler previous = setNoticeSink(recordNotice);
+    for (int i = 0; i < kRowCount - 1; ++i) {
+        h.typeAnswer(i, i == 3 ? QStringLiteral("beatiful") : kTenWords[i]);
+    }
+    const auto typed = g_notices;
+    g_notices.clear();
+    h.form->Command2()->setFocus();
+    h.finish();
+    // As under a screen reader, the score line then takes the focus, with the cursor at its
+    // end; the focus notice tells where the cursor is.
+    h.form->Text4()->setFocus(Qt::OtherFocusReason);
+    const auto atFinish = g_notices;
+    g_notices.clear();
     h.form->Text2(3)->setFocus();
     QTest::keyClicks(h.form->Text2(3), QStringLiteral("KJ"));
     QTest::keyClick(h.form->Text2(3), Qt::Key_Home);
-    QAccessible::installUpdateHandler(previous);
+    const auto inMarker = g_notices;
+    setNoticeSink(previous);
 
-    auto isMarker = [](QObject* object) { return qobject_cast<MarkerField*>(object) != nullptr; };
-    int answerCarets = 0;
-    int markerTextNotices = 0;
-    for (const auto& [type, object] : g_notices) {
-        QVERIFY2(!(type == QAccessible::TextCaretMoved && isMarker(object)),
-                 qPrintable(QStringLiteral("a caret notice from %1").arg(object->objectName())));
-        answerCarets += type == QAccessible::TextCaretMoved && object == h.form->Text1(0);
-        markerTextNotices +=
-            (type == QAccessible::TextInserted || type == QAccessible::TextUpdated) &&
-            isMarker(object);
+    auto isText = [](QAccessible::Event type) {
+        return type == QAccessible::TextCaretMoved || type == QAccessible::TextInserted ||
+               type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+               type == QAccessible::TextSelectionChanged;
+    };
+    auto count = [](const auto& notices, QObject* from, QAccessible::Event type) {
+        return std::count_if(notices.begin(), notices.end(), [&](const auto& notice) {
+            return notice.first == type && notice.second == from;
+        });
+    };
+    // Typing is heard: each answer tells of its new text and its caret.
+    for (int i = 0; i < kRowCount - 1; ++i) {
+        QVERIFY(count(typed, h.form->Text1(i), QAccessible::TextCaretMoved) > 0);
+        QVERIFY(count(typed, h.form->Text1(i), QAccessible::TextInserted) +
+                    count(typed, h.form->Text1(i), QAccessible::TextUpdated) >
+                0);
     }
-    QVERIFY(answerCarets > 0);
-    QVERIFY(markerTextNotices >= kRowCount);
+    // The finish writes ten markers, a "?", a correction and the score line, and tells
+    // none of it as text; what it shows is still told.
+    QVERIFY(!atFinish.empty());
+    for (const auto& [type, object] : atFinish) {
+        QVERIFY2(!isText(type),
+                 qPrintable(QStringLiteral("a text notice (%1) from %2 at the finish")
+                                .arg(int(type))
+                                .arg(object->objectName())));
+    }
+    QVERIFY(count(atFinish, h.form->Text4(), QAccessible::ObjectShow) > 0);
+    QVERIFY(count(atFinish, h.form->Text4(), QAccessible::Focus) > 0);
+    QCOMPARE(h.form->Text4()->cursorPosition(), h.form->Text4()->text().size());
+    QCOMPARE(h.form->Text1(9)->text(), QStringLiteral("?"));
+    // Typed in a marker: its text is told, its caret never.
+    QVERIFY(count(inMarker, h.form->Text2(3), QAccessible::TextInserted) +
+                count(inMarker, h.form->Text2(3), QAccessible::TextUpdated) >
+            0);
+    QCOMPARE(count(inMarker, h.form->Text2(3), QAccessible::TextCaretMoved), 0);
     QCOMPARE(h.form->Text2(3)->text(), QStringLiteral("KKJ"));
 }
 

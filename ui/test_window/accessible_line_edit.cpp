@@ -317,8 +317,17 @@ void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex)
 
 QString AccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    // A line edit's text has no attributes.
-    *startOffset = *endOffset = offset;
+    // A line edit's text has no attributes, so one run of none covers the whole text.
+    // Screen readers split what they read at the runs' ends (Orca looks for a change of
+    // language there): an empty run at each offset, as Qt's own interface gives, made Orca
+    // leave the last letter off the line it read.
+    const int length = characterCount();
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = 0;
+    *endOffset = length;
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "test_window/flat_line_edit.h"
 
+#include "test_window/accessible_notices.h"
+
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,6 +30,9 @@ void FlatLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     if (m_writtenByProgram && event->reason() != Qt::MouseFocusReason && !hasSelectedText()) {
+        // Told as a caret move just before the focus itself, this made a screen reader take
+        // the focus as already known and say nothing; the focus tells where the caret is.
+        const QuietWrite quiet(this);
         end(false);
     }
     m_writtenByProgram = false;

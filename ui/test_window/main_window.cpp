@@ -4,6 +4,7 @@
 #include "program_icon.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
+#include "test_window/accessible_notices.h"
 #include "test_window/board_text.h"
 #include "test_window/control_names.h"
 #include "test_window/flat_line_edit.h"
@@ -24,6 +25,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <optional>
+
 namespace orthavel {
 
 namespace {
@@ -42,6 +45,12 @@ void showText(QLineEdit* field, const QString& value)
     if (field->text() == value) {
         return;
     }
+    // What the program writes where the pupil is not is seen when the pupil gets there;
+    // where the pupil is, it is told as it happens.
+    std::optional<QuietWrite> quiet;
+    if (!field->hasFocus()) {
+        quiet.emplace(field);
+    }
     if (auto* flat = qobject_cast<FlatLineEdit*>(field)) {
         flat->showProgramText(value);
     } else {
@@ -56,6 +65,7 @@ Form1::Form1(WindowSeams seams, QWidget* parent)
 {
     MarkerField::installAccessibility();
     AccessibleLineEdit::install();
+    installNoticeFilter();
     setWindowTitle(QStringLiteral("Orthavel"));
     setWindowIcon(programIcon());
     // A fixed dialog frame: title bar and system menu, no minimize or maximize.
@@ -359,18 +369,11 @@ void Form1::command1Click(int i)
 void Form1::finishClick()
 {
     m_board.FinishQuiz();
-    // A screen reader says the score as the score line takes the focus. It reads the
-    // events of the finish a little late, and takes a focus that arrives while any of the
-    // line's cursor moves are still unread as already known, saying nothing: the cursor
-    // goes to the end (where the focus would put it) at once, and the focus follows once
-    // those moves have been read.
-    if (screenReaderRunning()) {
-        m_score->end(false);
-        QTimer::singleShot(400, this, [this] {
-            if (m_score != nullptr && m_score->isVisible()) {
-                m_score->setFocus(Qt::OtherFocusReason);
-            }
-        });
+    // A screen reader says the score as the score line takes the focus. The line was
+    // written with no notices (QuietWrite), so that the reader, which reads them late, has
+    // none from it to take the focus as already known by.
+    if (screenReaderRunning() && m_score != nullptr && m_score->isVisible()) {
+        m_score->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -439,6 +442,7 @@ void Form1::mirror(const BoardChange& change)
         if (shown) {
             showText(field, text);
         } else {
+            const QuietWrite quiet(field); // hidden, so never where the pupil is
             field->clear();
         }
         field->setVisible(shown);

@@ -1,13 +1,12 @@
 #include "test_window/marker_field.h"
 
+#include "test_window/accessible_notices.h"
 #include "test_window/faces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QPainter>
-
-#include <utility>
 
 namespace orthavel {
 
@@ -47,40 +46,13 @@ QAccessibleInterface* markerAccessibleFactory(const QString& className, QObject*
     return nullptr;
 }
 
-// QLineEdit tells assistive technology of every move of its cursor, and a marker's
-// interface has no text for a cursor to move in: Qt's AT-SPI bridge warned at each notice,
-// ten times at the finish. The notice comes straight after the field's
-// cursorPositionChanged signal, in the same call, unless text is selected (then a
-// selection notice goes instead). So at a marker's signal a one-shot handler goes in front
-// of whatever handles updates: it takes itself out at the next update, drops it when it
-// is that marker's caret notice and passes anything else on as it would have gone.
-const MarkerField* g_silencedMarker = nullptr;
-QAccessible::UpdateHandler g_nextHandler = nullptr;
-
-void dropMarkerCaretNotice(QAccessibleEvent* event)
-{
-    QAccessible::installUpdateHandler(g_nextHandler);
-    const MarkerField* marker = std::exchange(g_silencedMarker, nullptr);
-    if (event->type() == QAccessible::TextCaretMoved && event->object() == marker) {
-        return;
-    }
-    if (g_nextHandler != nullptr) {
-        g_nextHandler(event);
-    } else {
-        QAccessible::updateAccessibility(event); // to the platform, as without us
-    }
-}
-
 } // namespace
 
 MarkerField::MarkerField(QWidget* parent) : QLineEdit(parent), m_drawFaces(!haveWingdings())
 {
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (QAccessible::isActive() && !hasSelectedText() && g_silencedMarker == nullptr) {
-            g_silencedMarker = this;
-            g_nextHandler = QAccessible::installUpdateHandler(dropMarkerCaretNotice);
-        }
-    });
+    // Its interface has no text for a caret to move in: Qt's AT-SPI bridge warned at each
+    // caret notice, ten times at the finish.
+    markCaretless(this);
     setFrame(false);
     setTextMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
