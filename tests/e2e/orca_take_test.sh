@@ -149,6 +149,18 @@ said_between() { said | awk -F '\t' -v from="$1" -v to="${2:-1e9}" '$1 >= from &
 # Whether Orca has said something matching the extended regular expression $2 since $1.
 heard_since() { said_between "$1" | grep -Eiq -- "$2"; }
 said_anything_since() { [ -n "$(said_between "$1")" ]; }
+# Waits until Orca has said nothing new for $1 seconds (at most 5 s): it has had its say on
+# what came before. Orca reads the program's notices a little late, more so on a busy
+# machine, and a key pressed before it is done mixes the two announcements.
+settle() {
+    local quiet=$1 last
+    for _ in $(seq 50); do
+        last=$(said | tail -n 1 | cut -f1)
+        awk -v last="${last:-0}" -v now="$(now)" -v quiet="$quiet" 'BEGIN { exit !(now - last >= quiet) }' &&
+            return 0
+        sleep 0.1
+    done
+}
 
 started=$(now)
 wait_for 30 grep -q "ORCA: Startup complete" "$debug_log" ||
@@ -291,11 +303,13 @@ moves=(ctrl+Left ctrl+Right End ctrl+Left ctrl+Right Home ctrl+Right End Up Down
     KP_Up KP_Begin KP_Down KP_Left KP_Right KP_End KP_Home KP_Page_Up)
 declare -A heard_at
 for _ in $(seq 60); do
+    settle 0.5
     press shift+Tab "going back"
     focus_time=$key_time
-    # Orca's whole announcement of the field it lands on.
-    wait_for 3 said_anything_since "$focus_time" || true
-    sleep 0.1
+    # Orca's whole announcement of the control it lands on: its name and role, then
+    # whatever Orca adds before it falls quiet.
+    wait_for 5 heard_since "$focus_time" "(text|label|button)\\.$" || true
+    settle 0.3
     arrived=$(said_between "$focus_time")
     n=$(echo "$arrived" | grep -Eo "Answer [0-9]+" | head -n 1 | cut -d' ' -f2 || true)
     [ -n "$n" ] || continue
