@@ -9,6 +9,7 @@
 #include "sdl_sound_output.h"
 #include "start_up_warm_up.h"
 #include "test_window/main_window.h"
+#include "translation/program_language.h"
 
 #include <QApplication>
 
@@ -36,6 +37,8 @@ int runOrthavel(int argc, char* argv[], const StartUpHooks& hooks)
     reached(StartUpStep::FontLibraryReady);
     StartUpWarmUp toolkit = StartUpWarmUp::toolkit();
     QApplication::setApplicationName(QStringLiteral("Orthavel"));
+    // In the desktop's language from the first word on, the start-up message among them.
+    installProgramTranslation(app);
     // Every window, the start-up message box among them, shows the program's icon.
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));

@@ -143,20 +143,58 @@ LetterMarks markLetters(std::string_view answerText, std::string_view correctTex
     return marks;
 }
 
+std::string MarkWords::say(Phrase phrase, std::size_t count, std::size_t letter,
+                           const std::string& text) const
+{
+    const std::string number = std::to_string(letter);
+    const std::string letters = count == 1 ? "a letter" : std::to_string(count) + " letters";
+    switch (phrase) {
+    case Phrase::Wrong:
+        return "wrong";
+    case Phrase::NoAnswer:
+        return "no answer";
+    case Phrase::CorrectSpelling:
+        return "correct spelling " + text;
+    case Phrase::Nothing:
+        return "nothing";
+    case Phrase::Space:
+        return "space";
+    case Phrase::Tab:
+        return "tab";
+    case Phrase::LetterWrong:
+        return "letter " + number + " wrong";
+    case Phrase::LetterExtra:
+        return "letter " + number + " extra";
+    case Phrase::LettersSwapped:
+        return "letters " + number + " and " + std::to_string(letter + 1) + " swapped";
+    case Phrase::Missing:
+        return letters + " missing";
+    case Phrase::MissingBefore:
+        return letters + " missing before letter " + number;
+    case Phrase::MissingAfter:
+        return letters + " missing after letter " + number;
+    }
+    return {};
+}
+
 namespace {
 
+using Phrase = MarkWords::Phrase;
+
 // "f r e i n d": each letter on its own, a space named.
-std::string spelledOut(const std::vector<std::string>& letters)
+std::string spelledOut(const std::vector<std::string>& letters, const MarkWords& words)
 {
     if (letters.empty()) {
-        return "nothing";
+        return words.say(Phrase::Nothing, 0, 0, {});
     }
     std::string out;
     for (const std::string& letter : letters) {
         if (!out.empty()) {
             out += ' ';
         }
-        out += letter == " " ? "space" : letter == "\t" ? "tab" : letter;
+        out += letter == " "    ? words.say(Phrase::Space, 0, 0, {})
+               : letter == "\t" ? words.say(Phrase::Tab, 0, 0, {})
+                                : letter;
     }
     return out;
 }
@@ -164,12 +202,13 @@ std::string spelledOut(const std::vector<std::string>& letters)
 } // namespace
 
 std::string describeMarks(std::string_view answer, std::string_view correct,
-                          const LetterMarks& marks)
+                          const LetterMarks& marks, const MarkWords& words)
 {
     // In sentences, so that a screen reader pauses between them and reads no punctuation
     // aloud at its usual level.
-    std::string out = "wrong. " + spelledOut(lettersOf(answer)) + ". correct spelling " +
-                      spelledOut(lettersOf(correct));
+    std::string out =
+        words.say(Phrase::Wrong, 0, 0, {}) + ". " + spelledOut(lettersOf(answer), words) + ". " +
+        words.say(Phrase::CorrectSpelling, 0, 0, spelledOut(lettersOf(correct), words));
     const std::size_t letters = marks.answer.size();
     // The answer's faults in order, each missing letter at its place.
     std::size_t nextMissing = 0;
@@ -183,13 +222,13 @@ std::string describeMarks(std::string_view answer, std::string_view correct,
             return;
         }
         out += ". ";
-        out += count == 1 ? "a letter" : std::to_string(count) + " letters";
-        out += " missing";
         if (letters == 0) {
-            return;
+            out += words.say(Phrase::Missing, count, 0, {});
+        } else if (position < letters) {
+            out += words.say(Phrase::MissingBefore, count, position + 1, {});
+        } else {
+            out += words.say(Phrase::MissingAfter, count, letters, {});
         }
-        out += position < letters ? " before letter " + std::to_string(position + 1)
-                                  : " after letter " + std::to_string(letters);
     };
     for (std::size_t k = 0; k < letters; ++k) {
         sayMissingBefore(k);
@@ -198,14 +237,13 @@ std::string describeMarks(std::string_view answer, std::string_view correct,
         case LetterMark::Missing:
             break;
         case LetterMark::Wrong:
-            out += ". letter " + std::to_string(k + 1) + " wrong";
+            out += ". " + words.say(Phrase::LetterWrong, 0, k + 1, {});
             break;
         case LetterMark::Extra:
-            out += ". letter " + std::to_string(k + 1) + " extra";
+            out += ". " + words.say(Phrase::LetterExtra, 0, k + 1, {});
             break;
         case LetterMark::Swapped:
-            out +=
-                ". letters " + std::to_string(k + 1) + " and " + std::to_string(k + 2) + " swapped";
+            out += ". " + words.say(Phrase::LettersSwapped, 0, k + 1, {});
             ++k;
             break;
         }
@@ -214,9 +252,10 @@ std::string describeMarks(std::string_view answer, std::string_view correct,
     return out + ".";
 }
 
-std::string describeUnanswered(std::string_view correct)
+std::string describeUnanswered(std::string_view correct, const MarkWords& words)
 {
-    return "no answer. correct spelling " + spelledOut(lettersOf(correct)) + ".";
+    return words.say(Phrase::NoAnswer, 0, 0, {}) + ". " +
+           words.say(Phrase::CorrectSpelling, 0, 0, spelledOut(lettersOf(correct), words)) + ".";
 }
 
 } // namespace orthavel

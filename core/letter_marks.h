@@ -45,15 +45,40 @@ LetterMarks markLetters(std::string_view answer, std::string_view correct);
 
 inline constexpr std::size_t kMaxAlignedLetters = 256;
 
+// The pieces a description is said in, each a sentence without its full stop. English
+// here; the window gives its translation. Numbers count letters from 1.
+class MarkWords {
+public:
+    enum class Phrase {
+        Wrong,           // "wrong"
+        NoAnswer,        // "no answer"
+        CorrectSpelling, // "correct spelling %1", the spelling spelt out
+        Nothing,         // "nothing": an empty text spelt out
+        Space,           // "space": a space, as a letter spelt out
+        Tab,             // "tab"
+        LetterWrong,     // "letter %1 wrong"
+        LetterExtra,     // "letter %1 extra"
+        LettersSwapped,  // "letters %1 and %2 swapped" (%2 is %1 + 1)
+        Missing,         // "a letter missing", "%n letters missing": from an empty answer
+        MissingBefore,   // "a letter missing before letter %1", "%n letters missing ..."
+        MissingAfter,    // "a letter missing after letter %1", "%n letters missing ..."
+    };
+    virtual ~MarkWords() = default;
+    // `count` is the number of letters missing, `letter` the letter's number, and `text`
+    // what CorrectSpelling says.
+    virtual std::string say(Phrase phrase, std::size_t count, std::size_t letter,
+                            const std::string& text) const;
+};
+
 // The marks in words, for a screen reader, in sentences without a colon or semicolon it
 // would read aloud: "wrong. f r e i n d. correct spelling f r i e n d. letters 3 and 4
 // swapped.". Letters are spelt one by one, a space as "space", and counted from 1 in the
 // answer.
 std::string describeMarks(std::string_view answer, std::string_view correct,
-                          const LetterMarks& marks);
+                          const LetterMarks& marks, const MarkWords& words = MarkWords());
 
 // A row answered with nothing, in the same words: "no answer. correct spelling b e c a u
 // s e.".
-std::string describeUnanswered(std::string_view correct);
+std::string describeUnanswered(std::string_view correct, const MarkWords& words = MarkWords());
 
 } // namespace orthavel

@@ -1,6 +1,7 @@
 #include "speech_language.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace orthavel {
@@ -59,6 +60,12 @@ Match match(const std::string& wanted, const std::string& listed)
 }
 
 } // namespace
+
+LocaleSettings desktopLocaleSettings()
+{
+    return {std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+            std::getenv("LANG")};
+}
 
 std::vector<std::string> speechLanguages(const LocaleSettings& settings)
 {

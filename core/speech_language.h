@@ -16,6 +16,10 @@ struct LocaleSettings {
     const char* lang = nullptr;       // LANG
 };
 
+// The settings as this process's environment gives them: what the voice and the program's
+// translation are chosen from.
+LocaleSettings desktopLocaleSettings();
+
 // The language tags to look for, most wanted first: each LANGUAGE entry, then the first
 // of LC_ALL, LC_MESSAGES and LANG that is set, each as "ll-cc" and then "ll"
 // ("pt_BR.UTF-8" gives "pt-br" and "pt"), lower case, without codeset or modifier; "C"

@@ -79,12 +79,6 @@ espeak_ng_STATUS initializeKeepingCharacterType(const EspeakApi& api,
     return status;
 }
 
-LocaleSettings desktopLocale()
-{
-    return {std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-            std::getenv("LANG")};
-}
-
 // The synthesiser as started once for the whole run: its sample rate (0 when it could
 // not start) and its voice. Loading reads the library, the voice data and the voice; the
 // output is set up after, so that the sound helper can wall itself off in between.
@@ -110,7 +104,8 @@ Engine& engine()
             // Nothing to undo; eSpeak NG's Terminate would wait for a thread never started.
             return {};
         }
-        const std::string voice = chooseVoice(speechLanguages(desktopLocale()), listedVoices(*api));
+        const std::string voice =
+            chooseVoice(speechLanguages(desktopLocaleSettings()), listedVoices(*api));
         // The voice before the speed: choosing a voice sets its own.
         const bool ready = !voice.empty() && api->SetVoiceByName(voice.c_str()) == ENS_OK &&
                            api->SetParameter(espeakRATE, kWordsPerMinute, 0) == ENS_OK;

@@ -32,6 +32,27 @@ grep -q 'application/x-orthavel-word-list:\*\.tst' "$scratch/mime/globs2" ||
 grep -q "MimeType=application/x-orthavel-word-list;" "$src/$id.desktop" ||
     fail "the desktop entry does not offer the word list type"
 
+# Every language the program speaks (a .ts file beside the packaging) names and describes
+# it in the applications menu, the software centre and the file manager too.
+languages=0
+for ts in "$src"/../translations/orthavel_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#orthavel_}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$src/$id.desktop" ||
+            fail "the desktop entry has no ${key}[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$built/$id.metainfo.xml" ||
+        fail "the metainfo has no summary in $language"
+    [ "$(grep -c "<p xml:lang=\"$language\">" "$built/$id.metainfo.xml")" -eq \
+        "$(grep -c '<p>' "$built/$id.metainfo.xml")" ] ||
+        fail "the metainfo's description is not whole in $language"
+    grep -q "<comment xml:lang=\"$language\">" "$src/$id.mime.xml" ||
+        fail "the word list type has no comment in $language"
+    languages=$((languages + 1))
+done
+((languages > 0)) || fail "no translations found beside $src"
+
 warnings=$(groff -man -ww -z -Tutf8 "$built/orthavel.1" 2>&1)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 # The scalable icon is drawn, not the 32-pixel picture enlarged: rendered at 256 it is not
@@ -43,4 +64,4 @@ convert "$scratch/icon-256.png" -filter box -resize 32x32 -filter point -resize 
 differ=$(compare -metric AE "$scratch/icon-256.png" "$scratch/icon-blocks.png" null: 2>&1 || true)
 [ "${differ%%.*}" -gt 2000 ] 2>/dev/null ||
     fail "the scalable icon is the 32-pixel grid enlarged ($differ pixels differ from blocks)"
-echo "PASS: desktop entry, metainfo, MIME type, manual page and icon validate"
+echo "PASS: desktop entry, metainfo, MIME type (in $languages languages besides English), manual page and icon validate"

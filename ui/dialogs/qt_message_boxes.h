@@ -2,6 +2,10 @@
 
 #include "seams/message_boxes.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace orthavel {
 
 // QMessageBox, with the program's caption and one OK button.
@@ -9,5 +13,9 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget* parent, Kind kind, const QString& text, const QString& detail) override;
 };
+
+// The box show() runs, not yet shown: what a test measures in every language.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, MessageBoxes::Kind kind,
+                                            const QString& text, const QString& detail);
 
 } // namespace orthavel

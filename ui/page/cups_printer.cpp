@@ -60,7 +60,9 @@ private:
     std::optional<std::string> m_pdf;
 };
 
-PrintOutcome outcomeOf(const PrintResult& result)
+} // namespace
+
+PrintOutcome printOutcome(const PrintResult& result)
 {
     switch (result.failure) {
     case PrintFailure::None:
@@ -83,8 +85,6 @@ PrintOutcome outcomeOf(const PrintResult& result)
                              : QString::fromStdString(result.serviceAnswer);
     return {false, CupsPrinter::tr("The print service answered: %1").arg(said)};
 }
-
-} // namespace
 
 struct CupsPrinter::Run {
     std::atomic<bool> finished = false;
@@ -137,7 +137,7 @@ void CupsPrinter::print(QWidget* window, const PrintJob& job, Done done)
                 }
             }
             QMetaObject::invokeMethod(
-                receiver, [done, result] { done(outcomeOf(result)); }, Qt::QueuedConnection);
+                receiver, [done, result] { done(printOutcome(result)); }, Qt::QueuedConnection);
             // The window has its answer; a job left half-made is cancelled in the background,
             // when the service answers again.
             submission.cancelHalfMadeJob();

@@ -11,6 +11,8 @@ class QObject;
 
 namespace orthavel {
 
+struct PrintResult;
+
 // The page rendered for the default printer's paper and submitted through the print
 // service (see print/cups_submission.h), each failure told in plain words. The service
 // is spoken to on a thread of each print's own, so that the window goes on while it
@@ -36,5 +38,8 @@ private:
     std::unique_ptr<QObject> m_receiver;
     std::vector<std::unique_ptr<Run>> m_runs;
 };
+
+// What a print service's result means for File > Print: printed, or why not in plain words.
+PrintOutcome printOutcome(const PrintResult& result);
 
 } // namespace orthavel

@@ -13,7 +13,7 @@ namespace {
 
 // The words belong to the test window's translations.
 struct Words {
-    Q_DECLARE_TR_FUNCTIONS(Form1)
+    Q_DECLARE_TR_FUNCTIONS(orthavel::Form1)
 };
 
 } // namespace
@@ -35,6 +35,8 @@ QString readCaption(int number)
     if (number <= 0) {
         return {};
     }
+    //: A Read button's caption: it plays the row's word. %1 is the row's number after a
+    //: space (" 1"), so English shows two spaces before it. The button is narrow.
     return Words::tr("Read %1").arg(numberText(number));
 }
 
@@ -62,6 +64,7 @@ QString scoreText(const ScoreLine& score)
     if (!score.percent) {
         return {};
     }
+    //: The score line after the finish. %1 is the percentage after a space (" 70").
     return Words::tr("Your Score is %1%").arg(numberText(*score.percent));
 }
 

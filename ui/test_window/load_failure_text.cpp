@@ -10,7 +10,7 @@ namespace {
 
 // The messages belong to the test window's translations.
 struct Words {
-    Q_DECLARE_TR_FUNCTIONS(Form1)
+    Q_DECLARE_TR_FUNCTIONS(orthavel::Form1)
 };
 
 QString openFailureText(OpenFailure cause)

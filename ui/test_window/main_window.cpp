@@ -12,6 +12,7 @@
 #include "test_window/form_layout.h"
 #include "test_window/keyboard_policy.h"
 #include "test_window/load_failure_text.h"
+#include "test_window/mark_words.h"
 #include "test_window/marker_field.h"
 #include "test_window/menu_commands.h"
 #include "test_window/sheet_palette.h"
@@ -25,6 +26,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 namespace orthavel {
@@ -472,7 +474,7 @@ void Form1::mirror(const BoardChange& change)
         // Said in words as well: a screen reader leaves out the "%" at its usual level.
         m_score->setAccessibleDescription(
             score.shown && score.percent && !score.edit
-                ? tr("%1 percent").arg(numberText(*score.percent).trimmed())
+                ? tr("%n percent", nullptr, static_cast<int>(std::lround(*score.percent)))
                 : QString());
         return;
     }
@@ -529,14 +531,15 @@ void Form1::describeRow(int i)
     QString said;
     if (row.markerShown) {
         if (row.verdict == Verdict::Right) {
-            said = QStringLiteral("right");
+            said = tr("right");
         } else if (row.answer.empty() || row.answer == kUnanswered) {
-            said = fromUtf8(describeUnanswered(row.correctSpelling));
+            said = fromUtf8(describeUnanswered(row.correctSpelling, TranslatedMarkWords()));
         } else if (row.letterMarks) {
             // The letter marks in words.
-            said = fromUtf8(describeMarks(row.answer, row.correctSpelling, *row.letterMarks));
+            said = fromUtf8(describeMarks(row.answer, row.correctSpelling, *row.letterMarks,
+                                          TranslatedMarkWords()));
         } else {
-            said = QStringLiteral("wrong");
+            said = tr("wrong");
         }
     }
     m_answers[index(i)]->setAccessibleDescription(said);

@@ -60,9 +60,11 @@ void MenuCommands::FilePrint()
     // When, and the count worked out now from the answers and the list's own words,
     // whatever has been typed into the corrections or the score line.
     job.details =
-        tr("%1    %2 of %3 spelt as in the list")
+        //: The printed page's header after the list's name: the date and time of printing,
+        //: then how many answers are spelt as the list spells them, out of %2.
+        tr("%1    %n of %2 spelt as in the list", nullptr, m_context.spelledAsListed())
             .arg(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
-                 QString::number(m_context.spelledAsListed()), QString::number(kRowCount));
+                 QString::number(kRowCount));
     m_printing = true;
     m_context.printer.print(&m_context.window, job, [this](const PrintOutcome& outcome) {
         m_printing = false;

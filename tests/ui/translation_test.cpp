@@ -1,0 +1,465 @@
+// The program in every language it carries: each translation complete and built in, its
+// placeholders and access keys kept, every text whole in the fixed window and the
+// message boxes, Qt's own words in the same language, and the language the desktop's
+// settings choose.
+#include "dialogs/qt_message_boxes.h"
+#include "harness.h"
+#include "letter_marks.h"
+#include "page/cups_printer.h"
+#include "print/cups_submission.h"
+#include "test_window/load_failure_text.h"
+#include "test_window/mark_words.h"
+#include "test_window/menu_commands.h"
+#include "text_fit.h"
+#include "translation/program_language.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace orthavel;
+using namespace orthavel::testing_support;
+
+namespace {
+
+const QString kTranslations = QStringLiteral(ORTHAVEL_TRANSLATIONS_DIR);
+
+// The program in `language` for as long as it lives ("" or "en": English, its own words).
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(const QString& language)
+        : m_translators(language == QLatin1String("en") ? decltype(m_translators)()
+                                                        : loadTranslation(language))
+    {
+        for (const auto& translator : m_translators) {
+            QCoreApplication::installTranslator(translator.get());
+        }
+    }
+    ~ScopedLanguage()
+    {
+        for (const auto& translator : m_translators) {
+            QCoreApplication::removeTranslator(translator.get());
+        }
+    }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+    std::size_t loaded() const { return m_translators.size(); }
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
+};
+
+// One message of a .ts file.
+struct TsMessage {
+    QString context;
+    QString source;
+    bool numerus = false;
+    QStringList forms; // the translation, or each plural form
+    bool unfinished = false;
+};
+
+QList<TsMessage> readTs(const QString& path)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                messages.append(message);
+            }
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = TsMessage{
+                context, {}, xml.attributes().value("numerus") == QLatin1String("yes"), {}, false};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const auto type = xml.attributes().value(QLatin1String("type"));
+            message.unfinished = type == QLatin1String("unfinished");
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                message.source.clear();
+            }
+            if (!message.numerus) {
+                message.forms = {xml.readElementText()};
+            }
+        } else if (name == QLatin1String("numerusform")) {
+            message.forms.append(xml.readElementText());
+        }
+    }
+    if (xml.hasError()) {
+        messages.clear();
+    }
+    messages.removeIf([](const TsMessage& m) { return m.source.isEmpty(); });
+    return messages;
+}
+
+QString tsFile(const QString& language)
+{
+    return kTranslations + QStringLiteral("/orthavel_") + language + QStringLiteral(".ts");
+}
+
+// "%1", "%2" ... as a sorted list; %n apart.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression numbered(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (const auto& match : numbered.globalMatch(text)) {
+        found << match.captured();
+    }
+    found.sort();
+    return found;
+}
+
+int accessKeys(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral("&[^&\\s]"));
+    return static_cast<int>(text.count(key) - text.count(QStringLiteral("&&")));
+}
+
+QChar accessKey(const QString& text)
+{
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text[k] == QLatin1Char('&')) {
+            if (text[k + 1] != QLatin1Char('&')) {
+                return text[k + 1].toLower();
+            }
+            ++k;
+        }
+    }
+    return {};
+}
+
+void languageRows(bool withEnglish)
+{
+    QTest::addColumn<QString>("language");
+    if (withEnglish) {
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+    for (const QString& language : availableTranslations()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Every message box the program can show: each reason a list fails to load, each reason
+// printing fails, and Help > About.
+struct Message {
+    MessageBoxes::Kind kind;
+    QString text;
+    QString detail;
+};
+
+QList<Message> everyMessage()
+{
+    QList<Message> messages;
+    const std::string path = (kFixtures + "/no such folder/week 12 spellings.tst").toStdString();
+    for (const OpenFailure cause :
+         {OpenFailure::Missing, OpenFailure::Folder, OpenFailure::NotAFile,
+          OpenFailure::NotPermitted, OpenFailure::Other}) {
+        messages.append({MessageBoxes::Kind::Warning,
+                         loadFailureText({LoadErrorKind::CannotOpen, path, cause, 0}),
+                         {}});
+    }
+    messages.append({MessageBoxes::Kind::Warning,
+                     loadFailureText({LoadErrorKind::CannotRead, path, {}, 0}),
+                     {}});
+    messages.append({MessageBoxes::Kind::Warning,
+                     loadFailureText({LoadErrorKind::FieldTooLong, path, {}, 0}),
+                     {}});
+    for (int entries = 0; entries < kRowCount; ++entries) {
+        messages.append({MessageBoxes::Kind::Warning,
+                         loadFailureText({LoadErrorKind::EndsEarly, path, {}, entries}),
+                         {}});
+    }
+    for (const PrintFailure failure :
+         {PrintFailure::NoLibrary, PrintFailure::NoDefaultPrinter, PrintFailure::Unreachable,
+          PrintFailure::NoAnswer, PrintFailure::PageNotPrepared, PrintFailure::Refused}) {
+        for (const std::string& answer :
+             {std::string(), std::string("client-error-not-possible")}) {
+            messages.append({MessageBoxes::Kind::Warning,
+                             MenuCommands::tr("The form could not be printed."),
+                             printOutcome({failure, answer}).reason});
+        }
+    }
+    messages.append({MessageBoxes::Kind::Information, aboutText(), {}});
+    return messages;
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTranslationIsBuiltIn();
+    void eachTranslationIsWholeAndKeepsItsPlaceholders_data() { languageRows(false); }
+    void eachTranslationIsWholeAndKeepsItsPlaceholders();
+    void everyTextFitsTheWindow_data() { languageRows(true); }
+    void everyTextFitsTheWindow();
+    void messageBoxesKeepTheirButtonsWhole_data() { languageRows(true); }
+    void messageBoxesKeepTheirButtonsWhole();
+    void menusHaveOneAccessKeyEach_data() { languageRows(true); }
+    void menusHaveOneAccessKeyEach();
+    void qtOwnWordsComeInTheSameLanguage_data();
+    void qtOwnWordsComeInTheSameLanguage();
+    void englishSlipsAreTheCoresWords();
+    void aScreenReaderHearsTheSlipsInTheLanguage();
+    void theDesktopChoosesTheLanguage_data();
+    void theDesktopChoosesTheLanguage();
+};
+
+void TranslationTest::everyTranslationIsBuiltIn()
+{
+    QStringList files =
+        QDir(kTranslations).entryList({QStringLiteral("orthavel_*.ts")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (QString& file : files) {
+        file = file.mid(9, file.size() - 9 - 3);
+    }
+    QCOMPARE(availableTranslations(), files);
+}
+
+void TranslationTest::eachTranslationIsWholeAndKeepsItsPlaceholders()
+{
+    QFETCH(QString, language);
+    const QList<TsMessage> messages = readTs(tsFile(language));
+    QVERIFY2(!messages.isEmpty(), qPrintable(tsFile(language)));
+    // The file the program carries is this one.
+    QTranslator built;
+    QVERIFY(built.load(QStringLiteral("orthavel_") + language, QStringLiteral(":/i18n")));
+    for (const TsMessage& m : messages) {
+        const QString where = m.context + QStringLiteral(": ") + m.source;
+        QVERIFY2(!m.unfinished, qPrintable(where));
+        QVERIFY2(!m.forms.isEmpty(), qPrintable(where));
+        for (const QString& form : m.forms) {
+            QVERIFY2(!form.trimmed().isEmpty(), qPrintable(where));
+            QCOMPARE(placeholders(form), placeholders(m.source));
+            QCOMPARE(accessKeys(form), accessKeys(m.source));
+            QCOMPARE(form.endsWith(QStringLiteral("...")),
+                     m.source.endsWith(QStringLiteral("...")));
+        }
+        if (!m.numerus) {
+            QCOMPARE(built.translate(m.context.toUtf8(), m.source.toUtf8()), m.forms.first());
+            continue;
+        }
+        // The plural the count takes says the count; each count has a form.
+        QVERIFY2(m.forms.last().contains(QStringLiteral("%n")), qPrintable(where));
+        for (int n = 0; n <= 100; ++n) {
+            const QString said = built.translate(m.context.toUtf8(), m.source.toUtf8(), nullptr, n);
+            QVERIFY2(m.forms.contains(said), qPrintable(where + QStringLiteral(" n=%1").arg(n)));
+        }
+    }
+}
+
+void TranslationTest::everyTextFitsTheWindow()
+{
+    QFETCH(QString, language);
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    // The window is in the language (not English by a translation that failed to load).
+    QCOMPARE(h.form->Command2()->text() == QStringLiteral("I'm Done!"),
+             language == QLatin1String("en"));
+    QList<CutText> cut = cutOffTexts(h.form.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(listed(cut)));
+    // The longest score line, every marker and no correction shown.
+    for (int i = 0; i < kRowCount; ++i) {
+        h.typeAnswer(i, kTenWords[i]);
+    }
+    h.finish();
+    QVERIFY(h.form->Text4()->isVisible());
+    QVERIFY(h.form->Text4()->text().contains(QStringLiteral("100")));
+    cut = cutOffTexts(h.form.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(listed(cut)));
+}
+
+void TranslationTest::messageBoxesKeepTheirButtonsWhole()
+{
+    QFETCH(QString, language);
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    for (const Message& message : everyMessage()) {
+        const auto box = makeMessageBox(h.form.get(), message.kind, message.text, message.detail);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QList<CutText> cut = cutOffTexts(box.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(message.text + QLatin1Char('\n') + listed(cut)));
+        // Whole on the smallest screen a school laptop has.
+        QVERIFY2(box->frameGeometry().width() <= 1024 && box->frameGeometry().height() <= 600,
+                 qPrintable(message.text));
+        // Its one button is Qt's own OK.
+        QCOMPARE(box->buttons().size(), 1);
+    }
+}
+
+void TranslationTest::menusHaveOneAccessKeyEach()
+{
+    QFETCH(QString, language);
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    for (QMenuBar* bar : h.form->findChildren<QMenuBar*>()) {
+        std::set<QChar> titles;
+        for (QAction* title : bar->actions()) {
+            QVERIFY2(titles.insert(accessKey(title->text())).second, qPrintable(title->text()));
+            std::set<QChar> items;
+            QVERIFY(title->menu() != nullptr);
+            for (QAction* item : title->menu()->actions()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
+                QVERIFY2(!accessKey(item->text()).isNull(), qPrintable(item->text()));
+                QVERIFY2(items.insert(accessKey(item->text())).second, qPrintable(item->text()));
+            }
+        }
+        QVERIFY(!titles.empty());
+    }
+}
+
+void TranslationTest::qtOwnWordsComeInTheSameLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel"); // the message boxes' and file dialog's Cancel
+    QTest::newRow("de") << "de"
+                        << "Abbrechen";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler";
+    QTest::newRow("cs") << "cs"
+                        << "Zrušit";
+    // Debian has none for these two: the nearest it has.
+    QTest::newRow("pt_PT takes Brazil's") << "pt_PT"
+                                          << "Cancelar";
+    QTest::newRow("nb takes Nynorsk") << "nb"
+                                      << "Avbryt";
+    // Nor for Swedish and Welsh, which keep Qt's English.
+    QTest::newRow("sv") << "sv"
+                        << "Cancel";
+    QTest::newRow("cy") << "cy"
+                        << "Cancel";
+}
+
+void TranslationTest::qtOwnWordsComeInTheSameLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    const ScopedLanguage scoped(language);
+    QVERIFY(scoped.loaded() >= 1);
+    QCOMPARE(shownCaption(QCoreApplication::translate("QPlatformTheme", "Cancel")), cancel);
+}
+
+void TranslationTest::englishSlipsAreTheCoresWords()
+{
+    // Without a translation the window says exactly what the core says.
+    using Phrase = MarkWords::Phrase;
+    const MarkWords english;
+    const TranslatedMarkWords window;
+    for (const Phrase phrase :
+         {Phrase::Wrong, Phrase::NoAnswer, Phrase::CorrectSpelling, Phrase::Nothing, Phrase::Space,
+          Phrase::Tab, Phrase::LetterWrong, Phrase::LetterExtra, Phrase::LettersSwapped,
+          Phrase::Missing, Phrase::MissingBefore, Phrase::MissingAfter}) {
+        for (const std::size_t count : {1U, 2U, 5U}) {
+            QCOMPARE(window.say(phrase, count, 3, "f r i e n d"),
+                     english.say(phrase, count, 3, "f r i e n d"));
+        }
+    }
+}
+
+void TranslationTest::aScreenReaderHearsTheSlipsInTheLanguage()
+{
+    const ScopedLanguage scoped(QStringLiteral("de"));
+    HARNESS(h);
+    h.typeAnswer(1, QStringLiteral("becuase"));
+    h.typeAnswer(2, QStringLiteral("frend"));
+    h.finish();
+    QCOMPARE(h.form->Text1(1)->accessibleDescription(),
+             QStringLiteral("falsch. b e c u a s e. richtige Schreibweise b e c a u s e. "
+                            "Buchstaben 4 und 5 vertauscht."));
+    QCOMPARE(h.form->Text1(2)->accessibleDescription(),
+             QStringLiteral("falsch. f r e n d. richtige Schreibweise f r i e n d. "
+                            "ein Buchstabe fehlt vor Buchstabe 3."));
+    QCOMPARE(h.form->Text1(0)->accessibleDescription(),
+             QStringLiteral("keine Antwort. richtige Schreibweise n e c e s s a r y."));
+    QCOMPARE(h.form->Text4()->accessibleDescription(), QStringLiteral("0 Prozent"));
+}
+
+void TranslationTest::theDesktopChoosesTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language"); // LANGUAGE
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
+                                 << "";
+    QTest::newRow("LANGUAGE") << QByteArray("de") << QByteArray() << QByteArray()
+                              << QByteArray("fr_FR.UTF-8") << "de";
+    QTest::newRow("LANG") << QByteArray() << QByteArray() << QByteArray()
+                          << QByteArray("fr_FR.UTF-8") << "fr";
+    QTest::newRow("LC_ALL over LANG")
+        << QByteArray() << QByteArray("es_ES.UTF-8") << QByteArray() << QByteArray("fr_FR") << "es";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QByteArray() << QByteArray() << QByteArray("it_IT") << QByteArray("fr_FR") << "it";
+    QTest::newRow("LC_ALL=C is English")
+        << QByteArray() << QByteArray("C") << QByteArray() << QByteArray("de_DE.UTF-8") << "";
+    QTest::newRow("first served of LANGUAGE")
+        << QByteArray("ja:ko:nl") << QByteArray() << QByteArray() << QByteArray() << "nl";
+    QTest::newRow("English first stays English")
+        << QByteArray("en_GB:de") << QByteArray() << QByteArray() << QByteArray() << "";
+    QTest::newRow("unserved LANGUAGE falls to LANG")
+        << QByteArray("ja") << QByteArray() << QByteArray() << QByteArray("cs_CZ.UTF-8") << "cs";
+    QTest::newRow("country kept") << QByteArray() << QByteArray() << QByteArray()
+                                  << QByteArray("pt_BR.UTF-8") << "pt_BR";
+    QTest::newRow("Portugal") << QByteArray() << QByteArray() << QByteArray()
+                              << QByteArray("pt_PT.UTF-8") << "pt_PT";
+    QTest::newRow("Portuguese alone")
+        << QByteArray("pt") << QByteArray() << QByteArray() << QByteArray() << "pt_PT";
+    QTest::newRow("Angola takes Portugal's")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("pt_AO.UTF-8") << "pt_PT";
+    QTest::newRow("country dropped")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("de_AT.UTF-8@euro") << "de";
+    QTest::newRow("Nynorsk reads Bokmal")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("nn_NO.UTF-8") << "nb";
+    QTest::newRow("Norwegian") << QByteArray() << QByteArray() << QByteArray()
+                               << QByteArray("no_NO") << "nb";
+    QTest::newRow("Welsh") << QByteArray("cy") << QByteArray() << QByteArray() << QByteArray()
+                           << "cy";
+    QTest::newRow("unserved everywhere")
+        << QByteArray("ja") << QByteArray() << QByteArray() << QByteArray("ko_KR.UTF-8") << "";
+}
+
+void TranslationTest::theDesktopChoosesTheLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, chosen);
+    auto text = [](const QByteArray& value) {
+        return value.isNull() ? nullptr : value.constData();
+    };
+    const LocaleSettings settings{text(language), text(lcAll), text(lcMessages), text(lang)};
+    QCOMPARE(chooseTranslation(settings, availableTranslations()), chosen);
+}
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"

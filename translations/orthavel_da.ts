@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>CupsPrinter</name>
+    <message>
+        <source>The print service&apos;s library (libcups) is not installed.</source>
+        <translation>Udskrivningstjenestens bibliotek (libcups) er ikke installeret.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Der er ikke valgt en standardprinter.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Udskrivningstjenesten kan ikke nås.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer.</source>
+        <translation>Udskrivningstjenesten svarede ikke.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Siden kunne ikke gøres klar.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ingen grund angivet</translation>
+    </message>
+    <message>
+        <source>The print service answered: %1</source>
+        <translation>Udskrivningstjenesten svarede: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkWords</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>Said by a screen reader of a wrong answer after the finish.</extracomment>
+        <translation>forkert</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>intet svar</translation>
+    </message>
+    <message>
+        <source>correct spelling %1</source>
+        <extracomment>%1 is the correct spelling, letter by letter (&quot;f r i e n d&quot;).</extracomment>
+        <translation>rigtig stavning %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>An empty answer, spelt out.</extracomment>
+        <translation>ingenting</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>A space in an answer, spelt out as a letter.</extracomment>
+        <translation>mellemrum</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>letter %1 wrong</source>
+        <translation>bogstav %1 forkert</translation>
+    </message>
+    <message>
+        <source>letter %1 extra</source>
+        <translation>bogstav %1 for meget</translation>
+    </message>
+    <message>
+        <source>letters %1 and %2 swapped</source>
+        <translation>bogstav %1 og %2 byttet om</translation>
+    </message>
+    <message>
+        <source>a letter missing</source>
+        <extracomment>Letters missing from an empty answer.</extracomment>
+        <translation>der mangler et bogstav</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing</source>
+        <translation>
+            <numerusform>der mangler %n bogstav</numerusform>
+            <numerusform>der mangler %n bogstaver</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a letter missing before letter %1</source>
+        <translation>der mangler et bogstav før bogstav %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing before letter %1</source>
+        <translation>
+            <numerusform>der mangler %n bogstav før bogstav %1</numerusform>
+            <numerusform>der mangler %n bogstaver før bogstav %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a letter missing after letter %1</source>
+        <translation>der mangler et bogstav efter bogstav %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing after letter %1</source>
+        <translation>
+            <numerusform>der mangler %n bogstav efter bogstav %1</numerusform>
+            <numerusform>der mangler %n bogstaver efter bogstav %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>File Open</source>
+        <translation>Åbn fil</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::Form1</name>
+    <message>
+        <source>Read %1</source>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <translation>Lyt%1</translation>
+    </message>
+    <message>
+        <source>Your Score is %1%</source>
+        <extracomment>The score line after the finish. %1 is the percentage after a space (&quot; 70&quot;).</extracomment>
+        <translation>Dit resultat:%1%</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file.</source>
+        <translation>%1 kan ikke åbnes: filen findes ikke.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is a folder, not a file.</source>
+        <translation>%1 kan ikke åbnes: det er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is not an ordinary file.</source>
+        <translation>%1 kan ikke åbnes: det er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not allowed to read it.</source>
+        <translation>%1 kan ikke åbnes: du må ikke læse den.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 kan ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot;</source>
+        <translation>Ordlisten »%1«</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 kunne ikke læses.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ends early: it holds %n of its 10 words and sounds.</source>
+        <translation>
+            <numerusform>%1 slutter for tidligt: den har kun %n af sine 10 ord og lyde.</numerusform>
+            <numerusform>%1 slutter for tidligt: den har kun %n af sine 10 ord og lyde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a word or sound name longer than %2 bytes.</source>
+        <translation>%1 har et ord eller lydnavn på mere end %2 byte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded.</source>
+        <translation>%1 kan ikke indlæses.</translation>
+    </message>
+    <message>
+        <source>Spelling test</source>
+        <translation>Stavetest</translation>
+    </message>
+    <message>
+        <source>Read word %1</source>
+        <translation>Lyt til ord %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Svar %1</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Bedømmelse %1</translation>
+    </message>
+    <message>
+        <source>Correct spelling %1</source>
+        <translation>Rigtig stavning %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>I&apos;m Done!</source>
+        <translation>Færdig!</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Å&amp;bn</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Udskriv...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n procent</numerusform>
+            <numerusform>%n procent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rigtigt</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>forkert</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::MarkerField</name>
+    <message>
+        <source>right</source>
+        <translation>rigtigt</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>forkert</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::MenuCommands</name>
+    <message>
+        <source>Orthavel %1, made by the Orthavel developers</source>
+        <translation>Orthavel %1, lavet af Orthavels udviklere</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1    %n of %2 spelt as in the list</source>
+        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
+        <translation>
+            <numerusform>%1    %n af %2 stavet som i listen</numerusform>
+            <numerusform>%1    %n af %2 stavet som i listen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Stavetesten kunne ikke udskrives.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CupsPrinter</name>
+    <message>
+        <source>The print service&apos;s library (libcups) is not installed.</source>
+        <translation>Die Programmbibliothek des Druckdienstes (libcups) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Der Druckdienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer.</source>
+        <translation>Der Druckdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Die Seite konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The print service answered: %1</source>
+        <translation>Der Druckdienst hat geantwortet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkWords</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>Said by a screen reader of a wrong answer after the finish.</extracomment>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>correct spelling %1</source>
+        <extracomment>%1 is the correct spelling, letter by letter (&quot;f r i e n d&quot;).</extracomment>
+        <translation>richtige Schreibweise %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>An empty answer, spelt out.</extracomment>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>A space in an answer, spelt out as a letter.</extracomment>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>letter %1 wrong</source>
+        <translation>Buchstabe %1 falsch</translation>
+    </message>
+    <message>
+        <source>letter %1 extra</source>
+        <translation>Buchstabe %1 zu viel</translation>
+    </message>
+    <message>
+        <source>letters %1 and %2 swapped</source>
+        <translation>Buchstaben %1 und %2 vertauscht</translation>
+    </message>
+    <message>
+        <source>a letter missing</source>
+        <extracomment>Letters missing from an empty answer.</extracomment>
+        <translation>ein Buchstabe fehlt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing</source>
+        <translation>
+            <numerusform>%n Buchstabe fehlt</numerusform>
+            <numerusform>%n Buchstaben fehlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a letter missing before letter %1</source>
+        <translation>ein Buchstabe fehlt vor Buchstabe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing before letter %1</source>
+        <translation>
+            <numerusform>%n Buchstabe fehlt vor Buchstabe %1</numerusform>
+            <numerusform>%n Buchstaben fehlen vor Buchstabe %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a letter missing after letter %1</source>
+        <translation>ein Buchstabe fehlt nach Buchstabe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing after letter %1</source>
+        <translation>
+            <numerusform>%n Buchstabe fehlt nach Buchstabe %1</numerusform>
+            <numerusform>%n Buchstaben fehlen nach Buchstabe %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>File Open</source>
+        <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::Form1</name>
+    <message>
+        <source>Read %1</source>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <translation>Hören%1</translation>
+    </message>
+    <message>
+        <source>Your Score is %1%</source>
+        <extracomment>The score line after the finish. %1 is the percentage after a space (&quot; 70&quot;).</extracomment>
+        <translation>Dein Ergebnis:%1%</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file.</source>
+        <translation>%1 lässt sich nicht öffnen: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is a folder, not a file.</source>
+        <translation>%1 lässt sich nicht öffnen: Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is not an ordinary file.</source>
+        <translation>%1 lässt sich nicht öffnen: Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not allowed to read it.</source>
+        <translation>%1 lässt sich nicht öffnen: Du darfst sie nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot;</source>
+        <translation>Die Wörterliste „%1“</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ends early: it holds %n of its 10 words and sounds.</source>
+        <translation>
+            <numerusform>%1 endet zu früh: Sie enthält nur %n von 10 Wörtern und Tönen.</numerusform>
+            <numerusform>%1 endet zu früh: Sie enthält nur %n von 10 Wörtern und Tönen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a word or sound name longer than %2 bytes.</source>
+        <translation>%1 hat ein Wort oder einen Tonnamen mit mehr als %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded.</source>
+        <translation>%1 lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>Spelling test</source>
+        <translation>Rechtschreibtest</translation>
+    </message>
+    <message>
+        <source>Read word %1</source>
+        <translation>Wort %1 hören</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Bewertung %1</translation>
+    </message>
+    <message>
+        <source>Correct spelling %1</source>
+        <translation>Richtige Schreibweise %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>I&apos;m Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n Prozent</numerusform>
+            <numerusform>%n Prozent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::MarkerField</name>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::MenuCommands</name>
+    <message>
+        <source>Orthavel %1, made by the Orthavel developers</source>
+        <translation>Orthavel %1, gemacht von den Orthavel-Entwicklern</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1    %n of %2 spelt as in the list</source>
+        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
+        <translation>
+            <numerusform>%1    %n von %2 wie in der Liste geschrieben</numerusform>
+            <numerusform>%1    %n von %2 wie in der Liste geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Der Test konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+</TS>

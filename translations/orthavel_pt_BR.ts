@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CupsPrinter</name>
+    <message>
+        <source>The print service&apos;s library (libcups) is not installed.</source>
+        <translation>A biblioteca do serviço de impressão (libcups) não está instalada.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Nenhuma impressora padrão foi configurada.</translation>
+    </message>
+    <message>
+        <source>The print service cannot be reached.</source>
+        <translation>Não foi possível contatar o serviço de impressão.</translation>
+    </message>
+    <message>
+        <source>The print service did not answer.</source>
+        <translation>O serviço de impressão não respondeu.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Não foi possível preparar a página.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>The print service answered: %1</source>
+        <translation>O serviço de impressão respondeu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkWords</name>
+    <message>
+        <source>wrong</source>
+        <extracomment>Said by a screen reader of a wrong answer after the finish.</extracomment>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>correct spelling %1</source>
+        <extracomment>%1 is the correct spelling, letter by letter (&quot;f r i e n d&quot;).</extracomment>
+        <translation>escrita correta %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <extracomment>An empty answer, spelt out.</extracomment>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <extracomment>A space in an answer, spelt out as a letter.</extracomment>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulação</translation>
+    </message>
+    <message>
+        <source>letter %1 wrong</source>
+        <translation>letra %1 errada</translation>
+    </message>
+    <message>
+        <source>letter %1 extra</source>
+        <translation>letra %1 a mais</translation>
+    </message>
+    <message>
+        <source>letters %1 and %2 swapped</source>
+        <translation>letras %1 e %2 trocadas</translation>
+    </message>
+    <message>
+        <source>a letter missing</source>
+        <extracomment>Letters missing from an empty answer.</extracomment>
+        <translation>falta uma letra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing</source>
+        <translation>
+            <numerusform>falta %n letra</numerusform>
+            <numerusform>faltam %n letras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a letter missing before letter %1</source>
+        <translation>falta uma letra antes da letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing before letter %1</source>
+        <translation>
+            <numerusform>falta %n letra antes da letra %1</numerusform>
+            <numerusform>faltam %n letras antes da letra %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a letter missing after letter %1</source>
+        <translation>falta uma letra depois da letra %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters missing after letter %1</source>
+        <translation>
+            <numerusform>falta %n letra depois da letra %1</numerusform>
+            <numerusform>faltam %n letras depois da letra %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>File Open</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::Form1</name>
+    <message>
+        <source>Read %1</source>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <translation>Ouvir%1</translation>
+    </message>
+    <message>
+        <source>Your Score is %1%</source>
+        <extracomment>The score line after the finish. %1 is the percentage after a space (&quot; 70&quot;).</extracomment>
+        <translation>Sua pontuação:%1%</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: there is no such file.</source>
+        <translation>%1 não pode ser aberta: esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is a folder, not a file.</source>
+        <translation>%1 não pode ser aberta: é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: it is not an ordinary file.</source>
+        <translation>%1 não pode ser aberta: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: you are not allowed to read it.</source>
+        <translation>%1 não pode ser aberta: você não tem permissão para lê-la.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 não pode ser aberta.</translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot;</source>
+        <translation>A lista de palavras “%1”</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 não pôde ser lida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ends early: it holds %n of its 10 words and sounds.</source>
+        <translation>
+            <numerusform>%1 acaba antes da hora: tem só %n das suas 10 palavras e sons.</numerusform>
+            <numerusform>%1 acaba antes da hora: tem só %n das suas 10 palavras e sons.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has a word or sound name longer than %2 bytes.</source>
+        <translation>%1 tem uma palavra ou um nome de som com mais de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded.</source>
+        <translation>%1 não pode ser carregada.</translation>
+    </message>
+    <message>
+        <source>Spelling test</source>
+        <translation>Ditado</translation>
+    </message>
+    <message>
+        <source>Read word %1</source>
+        <translation>Ouvir a palavra %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Resposta %1</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Resultado %1</translation>
+    </message>
+    <message>
+        <source>Correct spelling %1</source>
+        <translation>Escrita correta %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>I&apos;m Done!</source>
+        <translation>Terminei!</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent</source>
+        <translation>
+            <numerusform>%n por cento</numerusform>
+            <numerusform>%n por cento</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::MarkerField</name>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::MenuCommands</name>
+    <message>
+        <source>Orthavel %1, made by the Orthavel developers</source>
+        <translation>Orthavel %1, feito pelos desenvolvedores do Orthavel</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1    %n of %2 spelt as in the list</source>
+        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
+        <translation>
+            <numerusform>%1    %n de %2 escrita como na lista</numerusform>
+            <numerusform>%1    %n de %2 escritas como na lista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The form could not be printed.</source>
+        <translation>Não foi possível imprimir o ditado.</translation>
+    </message>
+</context>
+</TS>
