@@ -244,7 +244,6 @@ void Form1::createFooter(QWidget* client)
 
 void Form1::createMenus()
 {
-    // Another command's place in the File menu may come between Open and Print.
     m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QLatin1String(controlName::kFileMenu));
     m_fileOpen = m_fileMenu->addAction(tr("&Open"));
@@ -428,11 +427,6 @@ void Form1::updateTestMenu()
     if (m_tryAgain != nullptr) {
         m_tryAgain->setEnabled(m_board.canRetryWrongRows());
     }
-}
-
-const QString& Form1::pupilName() const
-{
-    return m_commands->pupilName();
 }
 
 bool Form1::screenReaderRunning() const

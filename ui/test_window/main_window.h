@@ -78,8 +78,6 @@ public:
     QAction* TestAnotherOrder() const { return m_anotherOrder; }
     QAction* TestYourName() const { return m_yourName; }
     QAction* About() const { return m_about; }
-    // The name the printed page gives: empty until Test > Your Name gives one.
-    const QString& pupilName() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,9 +53,6 @@ public:
     void TestYourName();
     void About();
 
-    // The name the printed page gives, for this run only: empty until one is given.
-    const QString& pupilName() const { return m_pupilName; }
-
 private:
     // The page's header as it stands now.
     PrintJob currentJob() const;
@@ -63,6 +60,7 @@ private:
     MenuContext m_context;
     // A print is under way: File > Print waits for its outcome before it starts another.
     bool m_printing = false;
+    // The name the printed page gives, for this run only: empty until one is given.
     QString m_pupilName;
     // Where the last page was saved, or empty: the Save dialog opens there next time.
     QString m_saveFolder;
