@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "dialogs/qt_file_dialog.h"
 #include "dialogs/qt_message_boxes.h"
+#include "dialogs/qt_name_prompt.h"
 #include "page/cups_printer.h"
 #include "program_icon.h"
 #include "sdl_sound_output.h"
@@ -49,7 +50,8 @@ int runOrthavel(int argc, char* argv[], const StartUpHooks& hooks)
 
     // The desktop's screen reader is asked about once the first frame is on the screen.
     Form1 window({std::make_unique<SdlSoundOutput>(), std::make_unique<QtMessageBoxes>(),
-                  std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>(), nullptr});
+                  std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>(), nullptr,
+                  std::make_unique<QtNamePrompt>()});
     reached(StartUpStep::WindowBuilt);
     toolkit.join(); // before anything is shown, the start-up message box among them
     reached(StartUpStep::ToolkitReady);

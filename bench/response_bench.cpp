@@ -31,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -45,6 +46,12 @@ public:
 class NoDialog final : public orthavel::FileDialog {
 public:
     QString showOpen(QWidget*, const QString& name) override { return name; }
+    QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+class NoNamePrompt final : public orthavel::NamePrompt {
+public:
+    std::optional<QString> askName(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 class NoPrinter final : public orthavel::Printer {
@@ -101,7 +108,8 @@ int speechBench(const QString& work)
         },
         orthavel::testing_support::kSoundHelper);
     orthavel::Form1 form({std::move(player), std::make_unique<SilentMessages>(),
-                          std::make_unique<NoDialog>(), std::make_unique<NoPrinter>(), nullptr});
+                          std::make_unique<NoDialog>(), std::make_unique<NoPrinter>(), nullptr,
+                          std::make_unique<NoNamePrompt>()});
     if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
         return 1;
     }
@@ -162,10 +170,11 @@ int main(int argc, char* argv[])
     }
     list.close();
 
-    orthavel::Form1 form({std::make_unique<orthavel::SdlSoundOutput>(
-                              std::function<void()>{}, orthavel::testing_support::kSoundHelper),
-                          std::make_unique<SilentMessages>(), std::make_unique<NoDialog>(),
-                          std::make_unique<NoPrinter>(), nullptr});
+    orthavel::Form1 form(
+        {std::make_unique<orthavel::SdlSoundOutput>(std::function<void()>{},
+                                                    orthavel::testing_support::kSoundHelper),
+         std::make_unique<SilentMessages>(), std::make_unique<NoDialog>(),
+         std::make_unique<NoPrinter>(), nullptr, std::make_unique<NoNamePrompt>()});
     if (!form.loadAtStart(QFile::encodeName(list.fileName()).toStdString())) {
         return 1;
     }

@@ -2,6 +2,8 @@
 
 #include "text_encoding.h"
 
+#include <algorithm>
+#include <random>
 #include <utility>
 #include <variant>
 
@@ -33,6 +35,7 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
 void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath)
 {
     m_listPath = std::move(listPath);
+    m_tries.clear();
     setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);
@@ -54,6 +57,15 @@ int QuizBoard::spelledAsListed() const
         count += sameText(m_rows[at(i)].answer, m_words[at(i)]);
     }
     return count;
+}
+
+WordEntries QuizBoard::entries() const
+{
+    WordEntries entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i] = {m_words[i], m_sounds[i]};
+    }
+    return entries;
 }
 
 void QuizBoard::RefreshRows()
@@ -132,6 +144,68 @@ void QuizBoard::FinishQuiz()
         m_score.edit.reset();
         notify(BoardChange::Item::Score, -1);
     }
+    m_tries.push_back(spelledAsListed());
+}
+
+bool QuizBoard::canRetryWrongRows() const
+{
+    // The score line is shown from a finish until the rows are emptied again: exactly the
+    // time in which there is a finished test to practise.
+    return m_score.shown && spelledAsListed() < kRowCount;
+}
+
+std::vector<int> QuizBoard::retryWrongRows()
+{
+    std::vector<int> emptied;
+    if (!canRetryWrongRows()) {
+        return emptied;
+    }
+    setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
+    for (int i = 0; i < kRowCount; ++i) {
+        BoardRow& r = rowAt(i);
+        // Measured against the list, as the tries are: a correction typed over to match a
+        // wrong answer does not spare the row.
+        if (sameText(r.answer, m_words[at(i)])) {
+            continue;
+        }
+        // Hidden first, so that emptying the answer leaves it no letter marks.
+        setShown(r.markerShown, false, BoardChange::Item::MarkerShown, i);
+        setShown(r.correctSpellingShown, false, BoardChange::Item::CorrectSpellingShown, i);
+        setText(r.correctSpelling, m_words[at(i)], BoardChange::Item::CorrectSpelling, i);
+        SetAnswer(i, "");
+        // Emptying the answer judged it: the row starts afresh, as after a load.
+        if (r.verdict != Verdict::NotJudged) {
+            r.verdict = Verdict::NotJudged;
+            notify(BoardChange::Item::Marker, i);
+        }
+        emptied.push_back(i);
+    }
+    return emptied;
+}
+
+void QuizBoard::restart()
+{
+    loadEntries(entries(), m_listPath);
+    RefreshRows();
+}
+
+void QuizBoard::restartInAnotherOrder(std::uint64_t seed)
+{
+    const WordEntries now = entries();
+    WordEntries next = now;
+    std::mt19937_64 random(seed);
+    std::shuffle(next.begin(), next.end(), random);
+    if (next == now) {
+        // Drawn the same order again (one draw in 3628800 when the ten entries all
+        // differ, more often when a list repeats some): the first two neighbours that
+        // differ trade places, so the pupil never meets the same order twice in a row.
+        const auto differs = std::adjacent_find(next.begin(), next.end(), std::not_equal_to<>());
+        if (differs != next.end()) {
+            std::iter_swap(differs, differs + 1);
+        }
+    }
+    loadEntries(next, m_listPath);
+    RefreshRows();
 }
 
 void QuizBoard::setMarkerEdit(int row, std::string_view text)

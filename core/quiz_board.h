@@ -10,11 +10,13 @@
 #include "word_list.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orthavel {
 
@@ -80,9 +82,10 @@ public:
     // Called after every change, with the board already holding the new value.
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
-    // Reads the ten entries of a list (readWordList) into Words and Sounds, and hides the
-    // score line and each row's marker and correct spelling. All twenty fields are read
-    // first: on a failure nothing has changed. The file is closed on every path.
+    // Reads the ten entries of a list (readWordList) into Words and Sounds, hides the
+    // score line and each row's marker and correct spelling, and forgets the tries. All
+    // twenty fields are read first: on a failure nothing has changed. The file is closed
+    // on every path.
     std::optional<LoadError> LoadList(const std::string& path);
 
     // The same for entries that are already read, from the list at `listPath` (which
@@ -104,8 +107,29 @@ public:
 
     // The "I'm Done!" step: "?" for empty answers, every marker and each wrong row's
     // correct spelling shown, then the score line with the percentage right (any edit of
-    // it dropped). Only ever shows things.
+    // it dropped). Only ever shows things. Each finish is one try: it records how many
+    // answers are spelt as in the list (spelledAsListed).
     void FinishQuiz();
+
+    // Whether retryWrongRows has anything to do: the test is finished (its score line is
+    // shown) and some answer is not spelt as in the list.
+    bool canRetryWrongRows() const;
+
+    // Another try at the words missed: every row whose answer is not spelt as in the list
+    // gets an empty answer, its marker, correction and letter marks hidden and no verdict,
+    // and its list word back as its correction; the rows spelt right keep their answers and
+    // faces. The score line is hidden; the tries stay. Gives the rows emptied, in order:
+    // none when canRetryWrongRows is false, and then nothing changes.
+    std::vector<int> retryWrongRows();
+
+    // The same list from the start, as after loading it again, though nothing is read:
+    // every row empty and hidden, no tries.
+    void restart();
+
+    // As restart, with the ten entries in another order: each word keeps its own sound,
+    // and the order drawn from `seed` is never the one the rows are in now (unless all
+    // ten entries are the same, when there is no other). The rows keep their numbers.
+    void restartInAnotherOrder(std::uint64_t seed);
 
     // Edits the pupil may make in fields that are shown; no rule runs on them.
     void setMarkerEdit(int row, std::string_view text);
@@ -119,6 +143,9 @@ public:
     // How many answers equal the list's own words (Words), whatever the correction
     // fields or the score line have been edited to: the count a printout can vouch for.
     int spelledAsListed() const;
+    // Each finish's spelledAsListed since the rows were last filled (by a load or a
+    // restart), first to last.
+    const std::vector<int>& tries() const { return m_tries; }
     const ScoreLine& score() const { return m_score; }
     // The list the current Sounds came from: the last one that opened.
     const std::string& listPath() const { return m_listPath; }
@@ -130,11 +157,14 @@ private:
     void notify(BoardChange::Item item, int row) const;
     // The row's letter marks as its answer and marker now stand.
     void markRow(int row);
+    // The rows' entries, as a list would give them again.
+    WordEntries entries() const;
 
     std::array<std::string, kRowCount> m_words;
     std::array<std::string, kRowCount> m_sounds;
     std::array<BoardRow, kRowCount> m_rows;
     ScoreLine m_score;
+    std::vector<int> m_tries;
     std::string m_listPath;
     Observer m_observer;
 };

@@ -2,9 +2,14 @@
 #include "test_support.h"
 #include "text_encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -393,13 +398,20 @@ TEST(QuizBoard, LetterMarksAppearAtTheFinishOnWrongRowsAndFollowTheAnswer)
     }
 }
 
-// A copy kept only from change notices ends up equal to the board itself.
-TEST(QuizBoard, ObserverCanMirrorEveryChange)
-{
-    QuizBoard board;
+// A copy of the board kept only from its change notices, as the window keeps its controls.
+struct MirroredBoard {
+    std::array<std::string, kRowCount> words{};
+    std::array<std::string, kRowCount> sounds{};
     std::array<BoardRow, kRowCount> rows{};
     ScoreLine score{};
-    board.setObserver([&](const BoardChange& change) {
+
+    explicit MirroredBoard(QuizBoard& board)
+    {
+        board.setObserver([this, &board](const BoardChange& change) { copy(board, change); });
+    }
+
+    void copy(const QuizBoard& board, const BoardChange& change)
+    {
         using Item = BoardChange::Item;
         if (change.row < 0) {
             if (change.item == Item::Score) {
@@ -410,9 +422,16 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
             }
             return;
         }
+        const auto at = static_cast<std::size_t>(change.row);
         const BoardRow& from = board.row(change.row);
-        BoardRow& to = rows[static_cast<std::size_t>(change.row)];
+        BoardRow& to = rows[at];
         switch (change.item) {
+        case Item::Word:
+            words[at] = board.Words()[at];
+            break;
+        case Item::Sound:
+            sounds[at] = board.Sounds()[at];
+            break;
         case Item::Number:
             to.number = from.number;
             break;
@@ -438,7 +457,36 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
         default:
             break;
         }
-    });
+    }
+
+    void expectEqualTo(const QuizBoard& board, const char* after) const
+    {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(words, board.Words());
+        EXPECT_EQ(sounds, board.Sounds());
+        for (int i = 0; i < kRowCount; ++i) {
+            const BoardRow& expected = board.row(i);
+            const BoardRow& got = rows[static_cast<std::size_t>(i)];
+            EXPECT_EQ(got.number, expected.number) << i;
+            EXPECT_EQ(got.answer, expected.answer) << i;
+            EXPECT_EQ(got.verdict, expected.verdict) << i;
+            EXPECT_EQ(got.markerEdit, expected.markerEdit) << i;
+            EXPECT_EQ(got.markerShown, expected.markerShown) << i;
+            EXPECT_EQ(got.correctSpelling, expected.correctSpelling) << i;
+            EXPECT_EQ(got.correctSpellingShown, expected.correctSpellingShown) << i;
+            EXPECT_EQ(got.letterMarks, expected.letterMarks) << i;
+        }
+        EXPECT_EQ(score.edit, board.score().edit);
+        EXPECT_EQ(score.percent, board.score().percent);
+        EXPECT_EQ(score.shown, board.score().shown);
+    }
+};
+
+// A copy kept only from change notices ends up equal to the board itself.
+TEST(QuizBoard, ObserverCanMirrorEveryChange)
+{
+    QuizBoard board;
+    MirroredBoard mirror(board);
     ASSERT_FALSE(board.LoadList(fixture("ten.tst")));
     board.RefreshRows();
     board.SetAnswer(4, "beleive");
@@ -448,23 +496,22 @@ TEST(QuizBoard, ObserverCanMirrorEveryChange)
     board.setCorrectSpelling(6, "Island");
     board.setMarkerEdit(7, "smile");
     board.setScoreEdit("edited");
-    for (int i = 0; i < kRowCount; ++i) {
-        const BoardRow& expected = board.row(i);
-        const BoardRow& got = rows[static_cast<std::size_t>(i)];
-        EXPECT_EQ(got.number, expected.number) << i;
-        EXPECT_EQ(got.answer, expected.answer) << i;
-        EXPECT_EQ(got.verdict, expected.verdict) << i;
-        EXPECT_EQ(got.markerEdit, expected.markerEdit) << i;
-        EXPECT_EQ(got.markerShown, expected.markerShown) << i;
-        EXPECT_EQ(got.correctSpelling, expected.correctSpelling) << i;
-        EXPECT_EQ(got.correctSpellingShown, expected.correctSpellingShown) << i;
-        EXPECT_EQ(got.letterMarks, expected.letterMarks) << i;
-    }
-    EXPECT_TRUE(rows[4].letterMarks.has_value());
-    EXPECT_EQ(rows[7].markerEdit, "smile");
-    EXPECT_EQ(score.edit, "edited");
-    EXPECT_EQ(score.percent, board.score().percent);
-    EXPECT_TRUE(score.shown);
+    mirror.expectEqualTo(board, "the finish and edits");
+    EXPECT_TRUE(mirror.rows[4].letterMarks.has_value());
+    EXPECT_EQ(mirror.rows[7].markerEdit, "smile");
+    EXPECT_EQ(mirror.score.edit, "edited");
+    EXPECT_TRUE(mirror.score.shown);
+
+    board.setCorrectSpelling(4, "beleive");
+    ASSERT_FALSE(board.retryWrongRows().empty());
+    mirror.expectEqualTo(board, "a retry");
+    board.SetAnswer(4, "believe");
+    board.FinishQuiz();
+    board.restartInAnotherOrder(7);
+    mirror.expectEqualTo(board, "another order");
+    board.SetAnswer(0, "x");
+    board.restart();
+    mirror.expectEqualTo(board, "a restart");
 }
 
 TEST(QuizBoard, EditsOfTheMarkerAndTheScoreLastUntilTheNextJudgement)
@@ -501,6 +548,389 @@ TEST(QuizBoard, ThePrintedCountComparesAnswersWithTheListNotTheEditedFields)
     EXPECT_EQ(board.spelledAsListed(), 10);
     board.SetAnswer(0, kTenWords[0] + " ");
     EXPECT_EQ(board.spelledAsListed(), 9);
+}
+
+// --- practice: trying the missed words again, starting again ------------------------
+
+// A row's answer before the finish; nullptr leaves it empty (it becomes "?").
+using Answers = std::array<const char*, kRowCount>;
+
+Answers allRight()
+{
+    Answers answers{};
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        answers[i] = kTenWords[i].c_str();
+    }
+    return answers;
+}
+
+Answers rightBut(std::initializer_list<std::pair<int, const char*>> wrong)
+{
+    Answers answers = allRight();
+    for (const auto& [row, answer] : wrong) {
+        answers[static_cast<std::size_t>(row)] = answer;
+    }
+    return answers;
+}
+
+QuizBoard finishedWith(const Answers& answers)
+{
+    QuizBoard board = loadedBoard();
+    for (int i = 0; i < kRowCount; ++i) {
+        if (const char* answer = answers[static_cast<std::size_t>(i)]) {
+            board.SetAnswer(i, answer);
+        }
+    }
+    board.FinishQuiz();
+    return board;
+}
+
+struct RetryCase {
+    const char* name;
+    friend void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
+    Answers answers;
+    // What the pupil does between the finish and the retry.
+    std::function<void(QuizBoard&)> afterFinish;
+    std::vector<int> emptied;
+};
+
+class Retries : public ::testing::TestWithParam<RetryCase> {};
+
+TEST_P(Retries, EmptyTheRowsNotSpeltAsListedAndKeepTheRest)
+{
+    const RetryCase& c = GetParam();
+    QuizBoard board = finishedWith(c.answers);
+    if (c.afterFinish) {
+        c.afterFinish(board);
+    }
+    const QuizBoard before = board;
+    ASSERT_TRUE(board.canRetryWrongRows());
+
+    EXPECT_EQ(board.retryWrongRows(), c.emptied);
+
+    EXPECT_FALSE(board.score().shown);
+    EXPECT_EQ(board.tries(), before.tries());
+    EXPECT_EQ(board.Words(), before.Words());
+    for (int i = 0; i < kRowCount; ++i) {
+        SCOPED_TRACE(i);
+        const BoardRow& r = board.row(i);
+        const BoardRow& was = before.row(i);
+        EXPECT_EQ(r.number, i + 1);
+        if (std::find(c.emptied.begin(), c.emptied.end(), i) != c.emptied.end()) {
+            // As after a load: nothing typed, judged or shown, the list's word to compare with.
+            EXPECT_EQ(r.answer, "");
+            EXPECT_EQ(r.verdict, Verdict::NotJudged);
+            EXPECT_FALSE(r.markerEdit);
+            EXPECT_FALSE(r.markerShown);
+            EXPECT_FALSE(r.correctSpellingShown);
+            EXPECT_EQ(r.correctSpelling, board.Words()[static_cast<std::size_t>(i)]);
+            EXPECT_FALSE(r.letterMarks);
+        } else {
+            // Everything as the finish left it: the answer and its face.
+            EXPECT_EQ(r.answer, was.answer);
+            EXPECT_EQ(r.verdict, Verdict::Right);
+            EXPECT_TRUE(r.markerShown);
+            EXPECT_EQ(r.correctSpellingShown, was.correctSpellingShown);
+            EXPECT_EQ(r.correctSpelling, was.correctSpelling);
+        }
+    }
+    // Emptied, the rows are answered again like any others.
+    board.SetAnswer(c.emptied.front(), "x");
+    EXPECT_EQ(board.row(c.emptied.front()).verdict, Verdict::Wrong);
+    EXPECT_FALSE(board.row(c.emptied.front()).markerShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Retries,
+    ::testing::Values(
+        RetryCase{"three_misspelt",
+                  rightBut({{2, "freind"}, {5, "diferent"}, {7, "seperate"}}),
+                  {},
+                  {2, 5, 7}},
+        RetryCase{"left_empty", rightBut({{0, nullptr}, {9, nullptr}}), {}, {0, 9}},
+        RetryCase{"case_and_space", rightBut({{1, "Because"}, {4, "believe "}}), {}, {1, 4}},
+        RetryCase{"all_wrong", Answers{}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        // A correction typed over to match the answer gives a smiling face, but the word
+        // is still not the list's: the row is tried again, with the list's word back.
+        RetryCase{"correction_typed_over",
+                  rightBut({{3, "beatiful"}, {6, "iland"}}),
+                  [](QuizBoard& b) {
+                      b.setCorrectSpelling(3, "beatiful");
+                      b.SetAnswer(3, "beatiful");
+                  },
+                  {3, 6}},
+        // Put right after the finish, the row stays as it is now, its correction shown.
+        RetryCase{"corrected_after_the_finish",
+                  rightBut({{3, "beatiful"}, {6, "iland"}}),
+                  [](QuizBoard& b) { b.SetAnswer(3, "beautiful"); },
+                  {6}},
+        // Spoilt after the finish, it is tried again.
+        RetryCase{"spoilt_after_the_finish",
+                  rightBut({{6, "iland"}}),
+                  [](QuizBoard& b) { b.SetAnswer(0, "necesary"); },
+                  {0, 6}},
+        RetryCase{"marker_and_score_typed_over",
+                  rightBut({{8, "tommorow"}}),
+                  [](QuizBoard& b) {
+                      b.setMarkerEdit(8, "J");
+                      b.setScoreEdit("Your Score is  100%");
+                  },
+                  {8}}),
+    testing_support::CaseName());
+
+struct NoRetryCase {
+    const char* name;
+    friend void PrintTo(const NoRetryCase& c, std::ostream* os) { *os << c.name; }
+    std::function<void(QuizBoard&)> bringAbout;
+};
+
+class NoRetries : public ::testing::TestWithParam<NoRetryCase> {};
+
+TEST_P(NoRetries, ChangeNothing)
+{
+    QuizBoard board = loadedBoard();
+    GetParam().bringAbout(board);
+    const std::string before = stateOf(board);
+    int notices = 0;
+    board.setObserver([&notices](const BoardChange&) { ++notices; });
+    EXPECT_FALSE(board.canRetryWrongRows());
+    EXPECT_EQ(board.retryWrongRows(), std::vector<int>{});
+    EXPECT_EQ(stateOf(board), before);
+    EXPECT_EQ(notices, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NoRetries,
+    ::testing::Values(NoRetryCase{"before_the_finish",
+                                  [](QuizBoard& b) { b.SetAnswer(0, "wrong"); }},
+                      NoRetryCase{"all_right", [](QuizBoard& b) { b = finishedWith(allRight()); }},
+                      NoRetryCase{"put_right_after_the_finish",
+                                  [](QuizBoard& b) {
+                                      b = finishedWith(rightBut({{3, "beatiful"}}));
+                                      b.SetAnswer(3, "beautiful");
+                                  }},
+                      NoRetryCase{"retried_and_not_finished_again",
+                                  [](QuizBoard& b) {
+                                      b = finishedWith(rightBut({{3, "beatiful"}}));
+                                      b.retryWrongRows();
+                                  }},
+                      NoRetryCase{"started_again",
+                                  [](QuizBoard& b) {
+                                      b = finishedWith(rightBut({{3, "beatiful"}}));
+                                      b.restart();
+                                  }},
+                      NoRetryCase{"another_list",
+                                  [](QuizBoard& b) {
+                                      b = finishedWith(rightBut({{3, "beatiful"}}));
+                                      ASSERT_FALSE(b.LoadList(fixture("second.tst")));
+                                      b.RefreshRows();
+                                  }}),
+    testing_support::CaseName());
+
+TEST(QuizBoard, TheWrongWordsAreTriedUntilAllAreRightAndEachFinishIsATry)
+{
+    QuizBoard board = finishedWith(rightBut({{2, "freind"}, {5, "diferent"}, {7, "seperate"}}));
+    EXPECT_EQ(board.tries(), std::vector<int>{7});
+    EXPECT_EQ(board.retryWrongRows(), (std::vector<int>{2, 5, 7}));
+    board.SetAnswer(2, "friend");
+    board.SetAnswer(5, "different");
+    board.SetAnswer(7, "seprate");
+    board.FinishQuiz();
+    // The score counts all ten rows, as any finish does.
+    EXPECT_EQ(board.score().percent, 90.0f);
+    EXPECT_TRUE(board.row(7).correctSpellingShown);
+    EXPECT_TRUE(board.row(2).markerShown);
+    EXPECT_FALSE(board.row(2).correctSpellingShown);
+    EXPECT_EQ(board.retryWrongRows(), std::vector<int>{7});
+    board.SetAnswer(7, "separate");
+    board.FinishQuiz();
+    EXPECT_EQ(board.score().percent, 100.0f);
+    EXPECT_FALSE(board.canRetryWrongRows());
+    // A finish without a retry before it is a try as well.
+    board.FinishQuiz();
+    EXPECT_EQ(board.tries(), (std::vector<int>{7, 9, 10, 10}));
+}
+
+TEST(QuizBoard, TriesCountWhatIsSpeltAsListedAndAreForgottenByALoadOrARestart)
+{
+    QuizBoard board = finishedWith(rightBut({{3, "beatiful"}}));
+    board.setCorrectSpelling(3, "beatiful");
+    board.SetAnswer(3, "beatiful"); // a smiling face, but not the list's word
+    board.FinishQuiz();
+    EXPECT_EQ(board.score().percent, 100.0f);
+    EXPECT_EQ(board.tries(), (std::vector<int>{9, 9}));
+
+    board.restart();
+    EXPECT_TRUE(board.tries().empty());
+    board.FinishQuiz();
+    EXPECT_EQ(board.tries(), std::vector<int>{0});
+    board.restartInAnotherOrder(1);
+    EXPECT_TRUE(board.tries().empty());
+    board.FinishQuiz();
+    ASSERT_FALSE(board.LoadList(fixture("second.tst")));
+    EXPECT_TRUE(board.tries().empty());
+    // A list that fails to load changes nothing, the tries included.
+    board.RefreshRows();
+    board.FinishQuiz();
+    ASSERT_TRUE(board.LoadList(fixture("nine.tst")));
+    EXPECT_EQ(board.tries(), std::vector<int>{0});
+}
+
+TEST(QuizBoard, StartingAgainIsLoadingTheSameListWithoutReadingIt)
+{
+    const std::string list = writeTemp("start_again.tst", [] {
+        std::string text;
+        for (const auto& word : kTenWords) {
+            text += "\"" + word + "\",\"sounds/" + word + ".wav\"\r\n";
+        }
+        return text;
+    }());
+    // A test finished, tried again in part and answered on.
+    auto played = [&list] {
+        QuizBoard board = loadedBoard(list);
+        for (int i = 0; i < kRowCount; ++i) {
+            board.SetAnswer(i, i % 3 ? "wrong" : kTenWords[static_cast<std::size_t>(i)]);
+        }
+        board.FinishQuiz();
+        board.setMarkerEdit(1, "J");
+        board.setCorrectSpelling(2, "edited");
+        board.retryWrongRows();
+        board.SetAnswer(1, "because");
+        return board;
+    };
+    QuizBoard opened = played();
+    ASSERT_FALSE(opened.LoadList(list));
+    opened.RefreshRows();
+    QuizBoard board = played();
+    // Gone from the disk: nothing is read again.
+    std::filesystem::remove(list);
+
+    board.restart();
+
+    EXPECT_EQ(stateOf(board), stateOf(opened));
+    EXPECT_TRUE(board.tries().empty());
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_FALSE(board.row(i).letterMarks) << i;
+    }
+}
+
+// The list's entries, each word with its sound.
+std::vector<std::pair<std::string, std::string>> entriesOf(const QuizBoard& board)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        entries.emplace_back(board.Words()[i], board.Sounds()[i]);
+    }
+    return entries;
+}
+
+struct OrderCase {
+    const char* name;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+    std::string list; // a file's text
+    // How many different orders 300 draws meet at least: every one there is of a list
+    // with one odd entry out, and most of the rest.
+    std::size_t orders;
+};
+
+std::string listOf(std::initializer_list<const char*> words)
+{
+    std::string text;
+    for (const char* word : words) {
+        text += std::string(word) + "," + word + ".wav\n";
+    }
+    return text;
+}
+
+class AnotherOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(AnotherOrder, KeepsEachWordWithItsSoundAndNeverRepeatsTheOrderBefore)
+{
+    QuizBoard board =
+        loadedBoard(writeTemp(std::string(GetParam().name) + ".tst", GetParam().list));
+    auto sorted = [](auto entries) {
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const auto listed = sorted(entriesOf(board));
+    std::set<std::vector<std::pair<std::string, std::string>>> orders;
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        const auto before = entriesOf(board);
+        board.SetAnswer(0, "typed");
+        board.FinishQuiz();
+        board.restartInAnotherOrder(seed);
+        const auto after = entriesOf(board);
+        // The same entries, the same pairs, in another order.
+        ASSERT_EQ(sorted(after), listed) << seed;
+        ASSERT_NE(after, before) << seed;
+        orders.insert(after);
+        // As after a load, the captions numbered 1 to 10 as ever.
+        for (int i = 0; i < kRowCount; ++i) {
+            const BoardRow& r = board.row(i);
+            ASSERT_EQ(r.number, i + 1);
+            ASSERT_EQ(r.answer, "");
+            ASSERT_EQ(r.verdict, Verdict::NotJudged);
+            ASSERT_FALSE(r.markerShown || r.correctSpellingShown);
+            ASSERT_EQ(r.correctSpelling, board.Words()[static_cast<std::size_t>(i)]);
+        }
+        ASSERT_FALSE(board.score().shown);
+        ASSERT_TRUE(board.tries().empty());
+    }
+    // Drawn, not stepped between two or three.
+    EXPECT_GE(orders.size(), GetParam().orders);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnotherOrder,
+    ::testing::Values(
+        OrderCase{"ten_words",
+                  listOf({"necessary", "because", "friend", "beautiful", "believe", "different",
+                          "island", "separate", "tomorrow", "weird"}),
+                  250},
+        // A drawn order that is the same as before happens often here, and must not stand.
+        OrderCase{"one_word_differs",
+                  listOf({"dog", "dog", "dog", "dog", "dog", "dog", "dog", "dog", "dog", "cat"}),
+                  10},
+        // 252 orders in all.
+        OrderCase{"two_words", listOf({"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}), 100},
+        // One word with two sounds is two entries.
+        OrderCase{"same_word_another_sound",
+                  [] {
+                      std::string text;
+                      for (int i = 0; i < 9; ++i) {
+                          text += "dog,dog.wav\n";
+                      }
+                      return text + "dog,bark.wav\n";
+                  }(),
+                  10}),
+    testing_support::CaseName());
+
+TEST(QuizBoard, AListOfOneEntryTenTimesStartsAgainInItsOnlyOrder)
+{
+    QuizBoard board = loadedBoard(
+        writeTemp("same_ten.tst",
+                  listOf({"dog", "dog", "dog", "dog", "dog", "dog", "dog", "dog", "dog", "dog"})));
+    const auto before = entriesOf(board);
+    board.SetAnswer(4, "cat");
+    board.FinishQuiz();
+    board.restartInAnotherOrder(3);
+    EXPECT_EQ(entriesOf(board), before);
+    EXPECT_EQ(board.row(4).answer, "");
+    EXPECT_FALSE(board.score().shown);
+}
+
+TEST(QuizBoard, TheSameSeedGivesTheSameOrder)
+{
+    QuizBoard one = loadedBoard();
+    QuizBoard other = loadedBoard();
+    one.restartInAnotherOrder(42);
+    other.restartInAnotherOrder(42);
+    EXPECT_EQ(entriesOf(one), entriesOf(other));
+    // The new order is what the next one must differ from, and what is marked against.
+    one.SetAnswer(0, one.Words()[0]);
+    EXPECT_EQ(one.row(0).verdict, Verdict::Right);
+    one.FinishQuiz();
+    EXPECT_EQ(one.tries(), std::vector<int>{1});
 }
 
 // "café" typed with a precomposed é (U+00E9), and as "e" and a combining acute (U+0301).

@@ -16,10 +16,12 @@ int main(int argc, char* argv[])
     window.resize(200, 100);
     window.show();
     orthavel::CupsPrinter printer;
-    printer.print(&window, {QStringLiteral("Orthavel - check"), QStringLiteral("check"), QString()},
-                  [](const orthavel::PrintOutcome& outcome) {
-                      std::puts(outcome.printed ? "printed" : qPrintable(outcome.reason));
-                      QApplication::quit();
-                  });
+    orthavel::PrintJob job;
+    job.title = QStringLiteral("Orthavel - check");
+    job.listName = QStringLiteral("check");
+    printer.print(&window, job, [](const orthavel::PrintOutcome& outcome) {
+        std::puts(outcome.printed ? "printed" : qPrintable(outcome.reason));
+        QApplication::quit();
+    });
     return QApplication::exec();
 }

@@ -2,10 +2,11 @@
 // give ten entries or a clean failure, never a crash, a hang, a leak or unbounded memory;
 // whatever loads must be well-formed UTF-8 within the field bound, read the same wherever
 // the reader's buffer happens to be refilled, and the board must hold exactly what the
-// reader read; a finished board must judge, show and score its rows by its rules. Where
-// letters are marked is marks_fuzzer.cpp's job: aligning two long words here cost more
-// than all the reading (this target ran at a fifth of its speed), so the answers this one
-// marks are a few bytes long.
+// reader read; a finished board must judge, show and score its rows by its rules, try
+// again exactly the rows not spelt as listed, and start again in another order of the
+// same entries. Where letters are marked is marks_fuzzer.cpp's job: aligning two long
+// words here cost more than all the reading (this target ran at a fifth of its speed), so
+// the answers this one marks are a few bytes long.
 
 #include "fuzz_support.h"
 #include "quiz_board.h"
@@ -15,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -203,5 +206,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(board.row(0).letterMarks.has_value() ==
           (answered(late) && !sameText(late, board.Words()[0])));
     check(board.score().percent == percent);
+
+    // Another try empties exactly the rows whose answers are not spelt as in the list,
+    // and keeps the finish's count among the tries.
+    std::array<bool, kRowCount> spelt{};
+    for (int i = 0; i < kRowCount; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        spelt[at] = sameText(board.row(i).answer, board.Words()[at]);
+    }
+    const bool anyWrong = std::find(spelt.begin(), spelt.end(), false) != spelt.end();
+    check(board.canRetryWrongRows() == anyWrong);
+    const std::vector<int> emptied = board.retryWrongRows();
+    check(board.tries() == std::vector<int>{right});
+    check(board.score().shown == !anyWrong);
+    std::vector<int> wrongRows;
+    for (int i = 0; i < kRowCount; ++i) {
+        const BoardRow& r = board.row(i);
+        if (spelt[static_cast<std::size_t>(i)]) {
+            check(r.markerShown);
+            continue;
+        }
+        wrongRows.push_back(i);
+        check(r.answer.empty() && !r.markerShown && !r.correctSpellingShown && !r.letterMarks);
+    }
+    check(emptied == wrongRows);
+
+    // Another order holds the same entries, each word with its sound, and is another order
+    // unless the ten are all one.
+    std::vector<std::pair<std::string, std::string>> before;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        before.emplace_back(board.Words()[i], board.Sounds()[i]);
+    }
+    board.restartInAnotherOrder(size);
+    std::vector<std::pair<std::string, std::string>> after;
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        after.emplace_back(board.Words()[i], board.Sounds()[i]);
+    }
+    const bool allOne =
+        std::adjacent_find(before.begin(), before.end(), std::not_equal_to<>()) == before.end();
+    check(allOne == (after == before));
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    check(after == before);
+    check(board.tries().empty() && !board.score().shown);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "recorders.h"
 #include "test_window/main_window.h"
+#include "test_window/marker_field.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,15 @@ namespace orthavel::testing_support {
 
 inline const QString kFixtures = QStringLiteral(ORTHAVEL_FIXTURES);
 inline const QString kSample = QStringLiteral(ORTHAVEL_SAMPLE_DIR);
+
+// A page's header for ten.tst with nothing but the list's name.
+inline PrintJob tenJob()
+{
+    PrintJob job;
+    job.title = QStringLiteral("Orthavel - ten.tst");
+    job.listName = QStringLiteral("ten.tst");
+    return job;
+}
 
 // ten.tst's words, row by row.
 inline const QStringList kTenWords = {"necessary", "because", "friend",   "beautiful", "believe",
@@ -138,6 +148,31 @@ inline QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// Everything the pupil can see, and where the focus is.
+struct Seen {
+    QStringList rows;
+    QString score;
+    bool scoreShown = false;
+    QString focus;
+    bool operator==(const Seen&) const = default;
+};
+
+inline Seen seen(const Form1& form)
+{
+    Seen s;
+    for (int i = 0; i < kRowCount; ++i) {
+        s.rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                      .arg(form.Command1(i)->text(), form.Text1(i)->text(), form.Text2(i)->text())
+                      .arg(form.Text2(i)->isVisible())
+                      .arg(form.Text3(i)->text())
+                      .arg(form.Text3(i)->isVisible());
+    }
+    s.score = form.Text4()->text();
+    s.scoreShown = form.Text4()->isVisible();
+    s.focus = focusName();
+    return s;
 }
 
 } // namespace orthavel::testing_support

@@ -46,7 +46,7 @@ QImage page(Form1* form)
     QImage image(1240, 1754, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintPage(painter, form, {QStringLiteral("Orthavel - ten.tst"), "ten.tst", {}});
+    paintPage(painter, form, tenJob());
     return image;
 }
 

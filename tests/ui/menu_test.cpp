@@ -36,31 +36,6 @@ namespace {
 const QStringList kSecondWords = {"castle", "whistle", "knight",  "answer", "listen",
                                   "column", "rhythm",  "science", "muscle", "scissors"};
 
-// Everything the pupil can see, and where the focus is.
-struct Seen {
-    QStringList rows;
-    QString score;
-    bool scoreShown = false;
-    QString focus;
-    bool operator==(const Seen&) const = default;
-};
-
-Seen seen(const Form1& form)
-{
-    Seen s;
-    for (int i = 0; i < kRowCount; ++i) {
-        s.rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                      .arg(form.Command1(i)->text(), form.Text1(i)->text(), form.Text2(i)->text())
-                      .arg(form.Text2(i)->isVisible())
-                      .arg(form.Text3(i)->text())
-                      .arg(form.Text3(i)->isVisible());
-    }
-    s.score = form.Text4()->text();
-    s.scoreShown = form.Text4()->isVisible();
-    s.focus = focusName();
-    return s;
-}
-
 enum class Outcome { Unchanged, Loaded };
 
 } // namespace
@@ -190,9 +165,9 @@ void MenuTest::menusAndAccessKeys()
     for (QAction* menu : bar->actions()) {
         titles << menu->text();
     }
-    QCOMPARE(titles, (QStringList{"&File", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Test", "&Help"}));
     QStringList items;
-    for (QMenu* menu : {h.form->File(), h.form->Help()}) {
+    for (QMenu* menu : {h.form->File(), h.form->Test(), h.form->Help()}) {
         for (QAction* item : menu->actions()) {
             QVERIFY(!item->isSeparator());
             QVERIFY(!item->isCheckable());
@@ -200,13 +175,25 @@ void MenuTest::menusAndAccessKeys()
             items << item->text();
         }
     }
-    QCOMPARE(items, (QStringList{"&Open", "&Print...", "&Exit", "&About"}));
+    QCOMPARE(items, (QStringList{"&Open", "&Print...", "Save as P&DF...", "&Exit",
+                                 "&Try the Wrong Words Again", "&Start Again",
+                                 "Start Again in Another &Order", "Your &Name...", "&About"}));
 
     // Alt+F opens File, then O chooses Open.
     QTest::keyClick(h.form.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(h.form->File()->isVisible());
     QTest::keyClick(h.form->File(), Qt::Key_O);
     QTRY_COMPARE(h.dialog.givenNames.size(), std::size_t{1});
+    // Alt+T opens Test, then N chooses Your Name.
+    QTest::keyClick(h.form.get(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(h.form->Test()->isVisible());
+    QTest::keyClick(h.form->Test(), Qt::Key_N);
+    QTRY_COMPARE(h.names.givenNames.size(), std::size_t{1});
+    // And F then D saves the page.
+    QTest::keyClick(h.form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(h.form->File()->isVisible());
+    QTest::keyClick(h.form->File(), Qt::Key_D);
+    QTRY_COMPARE(h.dialog.saveNames.size(), std::size_t{1});
 }
 
 void MenuTest::aboutShowsOneLine()
@@ -293,17 +280,18 @@ void MenuTest::printedNamesAreNeverReadAsPlaceholders()
     QVERIFY(QFile::copy(kFixtures + "/ten.tst", list));
     HARNESS(h, list);
     h.finishTenWithRow3Wrong();
+    h.names.answer = name; // a pupil's name may hold the same
+    h.form->TestYourName()->trigger();
     h.form->FilePrint()->trigger();
     QCOMPARE(h.prints.titles, std::vector<QString>{"Orthavel - " + name});
-    QCOMPARE(h.prints.listNames, std::vector<QString>{name});
-    const QString& details = h.prints.details.front();
-    QVERIFY2(details.endsWith("9 of 10 spelt as in the list") && !details.contains('%'),
-             qPrintable(details));
-    // And so on paper: the name as it is, then the details.
-    const PageText page = readPage(renderPdf(h.form.get(), {h.prints.titles.front(), name, details},
-                                             QPageSize(QPageSize::A4)));
+    const PrintJob& job = h.prints.jobs.front();
+    QCOMPARE(job.listName, name);
+    QCOMPARE(job.pupilName, name);
+    QCOMPARE(job.tries, QStringLiteral("First try: 9 of 10 spelt as in the list."));
+    // And so on paper: the names as they are, each on its own line.
+    const PageText page = readPage(renderPdf(h.form.get(), job, QPageSize(QPageSize::A4)));
     QVERIFY2(page.read, qPrintable(page.error));
-    QCOMPARE(page.topLineText(), (name + ' ' + details).simplified());
+    QCOMPARE(page.lineTexts().mid(0, 4), (QStringList{"Name: " + name, name, job.when, job.tries}));
 }
 
 void MenuTest::thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited()
@@ -321,12 +309,14 @@ void MenuTest::thePrintedHeaderCountsWhatWasSpeltNotWhatWasEdited()
         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     h.form->FilePrint()->trigger();
     const QString dayAfter = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    QCOMPARE(h.prints.listNames, std::vector<QString>{"ten.tst"});
-    QCOMPARE(h.prints.details.size(), std::size_t{1});
-    const QString& details = h.prints.details.front();
-    QVERIFY2(details.endsWith("9 of 10 spelt as in the list"), qPrintable(details));
+    QCOMPARE(h.prints.jobs.size(), std::size_t{1});
+    const PrintJob& job = h.prints.jobs.front();
+    QCOMPARE(job.listName, QStringLiteral("ten.tst"));
+    QCOMPARE(job.tries, QStringLiteral("First try: 9 of 10 spelt as in the list."));
     // And the day of printing, in the desktop's format.
-    QVERIFY2(details.contains(dayBefore) || details.contains(dayAfter), qPrintable(details));
+    QVERIFY2(job.when.contains(dayBefore) || job.when.contains(dayAfter), qPrintable(job.when));
+    // No name given: the page has a line to write it on.
+    QCOMPARE(job.pupilName, QString());
 }
 
 void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
@@ -338,7 +328,7 @@ void MenuTest::thePrintedPageHasNoCursorAndTheFocusComesBack()
         QImage image(1240, 1754, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        paintPage(painter, h.form.get(), {QStringLiteral("Orthavel - ten.tst"), "ten.tst", {}});
+        paintPage(painter, h.form.get(), tenJob());
         painter.end();
         return image;
     };
@@ -371,8 +361,7 @@ void MenuTest::thePageTurnsToLandscapeOnA4AndLetter()
     HARNESS(h);
     // The window is wider than high, so it comes out larger across a turned page.
     const QByteArray pdf =
-        renderPdf(h.form.get(), {QStringLiteral("Orthavel - ten.tst"), "ten.tst", {}},
-                  QPageSize(static_cast<QPageSize::PageSizeId>(size)));
+        renderPdf(h.form.get(), tenJob(), QPageSize(static_cast<QPageSize::PageSizeId>(size)));
     QVERIFY(pdf.startsWith("%PDF"));
     QVERIFY2(pdf.contains(mediaBox), pdf.left(600).constData());
 }

@@ -48,10 +48,42 @@ struct PageText {
         return line;
     }
     // The words of the top line, one space between each.
-    QString topLineText() const
+    QString topLineText() const { return lineText(topLine()); }
+
+    // The page's lines from the top, each its words left to right (a word belongs to the
+    // line whose first word's top it is within 2 points of).
+    std::vector<std::vector<PageWord>> lines() const
+    {
+        std::vector<PageWord> sorted = words;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](auto& a, auto& b) { return a.box.top() < b.box.top(); });
+        std::vector<std::vector<PageWord>> lines;
+        for (const PageWord& word : sorted) {
+            if (lines.empty() || word.box.top() >= lines.back().front().box.top() + 2) {
+                lines.emplace_back();
+            }
+            lines.back().push_back(word);
+        }
+        for (auto& line : lines) {
+            std::sort(line.begin(), line.end(),
+                      [](auto& a, auto& b) { return a.box.left() < b.box.left(); });
+        }
+        return lines;
+    }
+    // The same, each line's words with one space between each.
+    QStringList lineTexts() const
     {
         QStringList texts;
-        for (const PageWord& word : topLine()) {
+        for (const auto& line : lines()) {
+            texts << lineText(line);
+        }
+        return texts;
+    }
+
+    static QString lineText(const std::vector<PageWord>& line)
+    {
+        QStringList texts;
+        for (const PageWord& word : line) {
             texts << word.text;
         }
         return texts.join(QLatin1Char(' '));

@@ -2,6 +2,7 @@
 
 #include "seams/file_dialog.h"
 #include "seams/message_boxes.h"
+#include "seams/name_prompt.h"
 #include "seams/printer.h"
 #include "seams/screen_reader.h"
 #include "seams/sound_output.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,12 +61,15 @@ private:
     MessageLog& m_log;
 };
 
-// The Open dialog's answer is scripted: the name it gives back (the same "*.tst" it
-// was given means the user cancelled).
+// The dialogs' answers are scripted. Open: the name it gives back (the same "*.tst" it
+// was given means the user cancelled). Save: the path it gives back (empty: cancelled).
 struct DialogLog {
     QString answer;
     std::vector<QString> givenNames;
     std::vector<QWidget*> parents;
+    QString saveAnswer;
+    std::vector<QString> saveFolders;
+    std::vector<QString> saveNames;
 };
 
 class ScriptedFileDialog final : public FileDialog {
@@ -76,9 +81,37 @@ public:
         m_log.parents.push_back(parent);
         return m_log.answer.isNull() ? fileName : m_log.answer;
     }
+    QString showSavePdf(QWidget* parent, const QString& folder, const QString& fileName) override
+    {
+        m_log.saveFolders.push_back(folder);
+        m_log.saveNames.push_back(fileName);
+        m_log.parents.push_back(parent);
+        return m_log.saveAnswer;
+    }
 
 private:
     DialogLog& m_log;
+};
+
+// The name dialog's answer is scripted too: what is typed, or nothing (cancelled).
+struct NameLog {
+    std::optional<QString> answer;
+    std::vector<QString> givenNames;
+    std::vector<QWidget*> parents;
+};
+
+class ScriptedNamePrompt final : public NamePrompt {
+public:
+    explicit ScriptedNamePrompt(NameLog& log) : m_log(log) {}
+    std::optional<QString> askName(QWidget* parent, const QString& current) override
+    {
+        m_log.givenNames.push_back(current);
+        m_log.parents.push_back(parent);
+        return m_log.answer;
+    }
+
+private:
+    NameLog& m_log;
 };
 
 struct PrintLog {
@@ -88,8 +121,7 @@ struct PrintLog {
     bool answerLater = false;
     QString refusal = QStringLiteral("No default printer is set up.");
     std::vector<QString> titles;
-    std::vector<QString> listNames;
-    std::vector<QString> details;
+    std::vector<PrintJob> jobs;
     std::vector<Printer::Done> waiting;
 
     PrintOutcome outcome() const
@@ -113,8 +145,7 @@ public:
     void print(QWidget*, const PrintJob& job, Done done) override
     {
         m_log.titles.push_back(job.title);
-        m_log.listNames.push_back(job.listName);
-        m_log.details.push_back(job.details);
+        m_log.jobs.push_back(job);
         if (m_log.answerLater) {
             m_log.waiting.push_back(std::move(done));
         } else {
@@ -147,6 +178,7 @@ struct Recorders {
     DialogLog dialog;
     PrintLog prints;
     ScreenReaderState screenReader;
+    NameLog names;
 
     WindowSeams seams()
     {
@@ -154,7 +186,8 @@ struct Recorders {
                 std::make_unique<RecordingMessageBoxes>(messages),
                 std::make_unique<ScriptedFileDialog>(dialog),
                 std::make_unique<RecordingPrinter>(prints),
-                std::make_unique<SettableScreenReader>(screenReader)};
+                std::make_unique<SettableScreenReader>(screenReader),
+                std::make_unique<ScriptedNamePrompt>(names)};
     }
 };
 

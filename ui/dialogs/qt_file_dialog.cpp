@@ -1,6 +1,7 @@
 #include "dialogs/qt_file_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -62,6 +63,10 @@ void fitAndCentre(QFileDialog& dialog, QWidget* parent)
     }
 }
 
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(QtFileDialog)
+};
+
 } // namespace
 
 QString QtFileDialog::showOpen(QWidget* parent, const QString& fileName)
@@ -85,6 +90,25 @@ QString QtFileDialog::showOpen(QWidget* parent, const QString& fileName)
     fitAndCentre(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return fileName;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtFileDialog::showSavePdf(QWidget* parent, const QString& folder, const QString& fileName)
+{
+    keepNoSettings();
+    QFileDialog dialog(parent, Words::tr("Save as PDF"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(Words::tr("PDF documents (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(fileName);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    fitAndCentre(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
     }
     return dialog.selectedFiles().constFirst();
 }

@@ -4,10 +4,11 @@
 
 namespace orthavel {
 
-// Qt's own file dialog widget, modal, titled "File Open".
+// Qt's own file dialog widget, modal, titled "File Open" or "Save as PDF".
 class QtFileDialog final : public FileDialog {
 public:
     QString showOpen(QWidget* parent, const QString& fileName) override;
+    QString showSavePdf(QWidget* parent, const QString& folder, const QString& fileName) override;
 };
 
 } // namespace orthavel

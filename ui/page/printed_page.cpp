@@ -1,6 +1,7 @@
 #include "page/printed_page.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMainWindow>
 #include <QPainter>
@@ -16,8 +17,15 @@ namespace {
 
 constexpr int kDotsPerInch = 600;
 
-// The gap between the list's name and the details.
-const QString kHeaderGap = QStringLiteral("    ");
+struct PrintedPage {
+    Q_DECLARE_TR_FUNCTIONS(PrintedPage)
+};
+
+// The line to write a name on, in average characters of the header's font.
+constexpr int kNameLineCharacters = 40;
+
+// The tries wrap at spaces onto as many lines as they need.
+constexpr int kTriesFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // A name as one line: a list's name is outside data, and may hold anything a file name can.
 QString singleLine(QString text)
@@ -34,10 +42,15 @@ QString singleLine(QString text)
 
 // How large the window comes out in a printable area of `room` (device units) under a
 // header `headerHeight` tall.
-qreal fitScale(const QSizeF& room, qreal headerHeight, const QSize& window)
+qreal fitScale(const QSizeF& room, qreal header, const QSize& window)
 {
-    return std::min(room.width() / window.width(),
-                    (room.height() - headerHeight) / window.height());
+    return std::max(
+        0.0, std::min(room.width() / window.width(), (room.height() - header) / window.height()));
+}
+
+QRectF triesRoom(qreal top, qreal width)
+{
+    return {0, top, width, 1e9};
 }
 
 // Takes the focus off the window's controls for as long as it lives, and gives it back.
@@ -78,30 +91,56 @@ QFont headerFont(const QWidget* window)
 QString headerName(const PrintJob& job, const QFont& font, QPaintDevice* device, qreal width)
 {
     const QFontMetricsF metrics(font, device);
-    const qreal room = width - metrics.horizontalAdvance(kHeaderGap) -
-                       metrics.horizontalAdvance(singleLine(job.details));
-    return metrics.elidedText(singleLine(job.listName), Qt::ElideMiddle, std::max(room, 0.0));
+    return metrics.elidedText(singleLine(job.listName), Qt::ElideMiddle, std::max(width, 0.0));
+}
+
+qreal headerHeight(const PrintJob& job, const QFont& font, QPaintDevice* device, qreal width)
+{
+    const QFontMetricsF metrics(font, device);
+    const qreal tries =
+        job.tries.isEmpty()
+            ? 0
+            : metrics.boundingRect(triesRoom(0, width), kTriesFlags, singleLine(job.tries))
+                  .height();
+    // The name, the list and the time, the tries, and half a line before the window.
+    return metrics.lineSpacing() * 3.5 + tries;
 }
 
 void paintPage(QPainter& painter, QWidget* window, const PrintJob& job)
 {
     const QRect page = painter.viewport();
+    const qreal width = page.width();
     painter.save();
     const QFont font = headerFont(window);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
-    const qreal headerHeight = metrics.height() * 2;
-    painter.setPen(Qt::black);
-    // The name and the details are drawn apart, the details after the name as printed:
-    // nothing in a name (a right-to-left mark, say) reaches the details.
-    const QString name = headerName(job, font, painter.device(), page.width());
-    const qreal detailsAt =
-        name.isEmpty() ? 0
-                       : metrics.horizontalAdvance(name) + metrics.horizontalAdvance(kHeaderGap);
-    painter.drawText(QPointF(0, metrics.ascent()), name);
-    painter.drawText(QPointF(detailsAt, metrics.ascent()), singleLine(job.details));
-    const qreal scale = fitScale(page.size(), headerHeight, window->size());
-    painter.translate((page.width() - window->width() * scale) / 2, headerHeight);
+    const qreal line = metrics.lineSpacing();
+    painter.setPen(QPen(Qt::black, std::max(1.0, metrics.lineWidth())));
+    // Each item is drawn on its own, the name apart from its label: nothing in a name (a
+    // right-to-left mark, say) reaches the program's words.
+    const QString label = PrintedPage::tr("Name:");
+    const qreal nameAt =
+        metrics.horizontalAdvance(label) + metrics.horizontalAdvance(QLatin1Char(' '));
+    painter.drawText(QPointF(0, metrics.ascent()), label);
+    if (job.pupilName.isEmpty()) {
+        const qreal under = metrics.ascent() + metrics.underlinePos();
+        const qreal end =
+            std::min(width, nameAt + metrics.averageCharWidth() * kNameLineCharacters);
+        painter.drawLine(QPointF(nameAt, under), QPointF(end, under));
+    } else {
+        painter.drawText(QPointF(nameAt, metrics.ascent()),
+                         metrics.elidedText(singleLine(job.pupilName), Qt::ElideRight,
+                                            std::max(width - nameAt, 0.0)));
+    }
+    painter.drawText(QPointF(0, line + metrics.ascent()),
+                     headerName(job, font, painter.device(), width));
+    painter.drawText(QPointF(0, 2 * line + metrics.ascent()),
+                     metrics.elidedText(singleLine(job.when), Qt::ElideRight, width));
+    painter.drawText(triesRoom(3 * line, width), kTriesFlags, singleLine(job.tries));
+
+    const qreal header = headerHeight(job, font, painter.device(), width);
+    const qreal scale = fitScale(page.size(), header, window->size());
+    painter.translate((width - window->width() * scale) / 2, header);
     painter.scale(scale, scale);
     {
         // No text cursor and no focus frame on paper; the focus comes back after.
@@ -128,8 +167,8 @@ QByteArray renderPdf(QWidget* window, const PrintJob& job, const QPageSize& page
     auto scaleFor = [&](QPageLayout::Orientation orientation) {
         const QPageLayout layout(pageSize, orientation, margins, QPageLayout::Millimeter);
         const QRect room = layout.paintRectPixels(kDotsPerInch);
-        const qreal headerHeight = QFontMetricsF(headerFont(window), &writer).height() * 2;
-        return fitScale(room.size(), headerHeight, window->size());
+        return fitScale(room.size(), headerHeight(job, headerFont(window), &writer, room.width()),
+                        window->size());
     };
     const auto orientation = scaleFor(QPageLayout::Landscape) > scaleFor(QPageLayout::Portrait)
                                  ? QPageLayout::Landscape

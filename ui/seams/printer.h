@@ -14,14 +14,20 @@ struct PrintOutcome {
     QString reason;
 };
 
-// What is printed besides the window: the job's name in the print queue, and the line
-// above the window's image. That line is the list's name, then the details (the time and
-// the honest count); the name is kept apart so that the page can shorten it, and so that
-// no text is ever made by putting anything after it.
+// What is printed besides the window: the job's name in the print queue, and the header
+// above the window's image, each item on a line of its own (the tries on as many as they
+// need), so that nothing in a name (a right-to-left mark, say) reaches another line. The
+// names are kept apart from the program's own words, so that the page can shorten them,
+// and so that no text is ever made by putting anything after them.
 struct PrintJob {
     QString title;
+    // The pupil's name; when empty, the page has "Name:" and a line to write it on.
+    QString pupilName;
     QString listName;
-    QString details;
+    // The date and time of printing.
+    QString when;
+    // Each try's count of answers spelt as in the list.
+    QString tries;
 };
 
 // Prints an image of a window as it looks now. The print service may take its time, so

@@ -14,6 +14,9 @@
 //   Command2       "I'm Done!"
 //   Text4          the score line
 //   File, FileOpen, FilePrint, FileExit, Help, About: the menus and their items
+//
+// The commands added since are named in the same way: FileSavePdf, and the Test menu with
+// TestTryAgain, TestStartAgain, TestAnotherOrder and TestYourName.
 
 #include <QString>
 
@@ -36,6 +39,12 @@ inline constexpr char kFileMenu[] = "File";
 inline constexpr char kFileOpen[] = "FileOpen";
 inline constexpr char kFilePrint[] = "FilePrint";
 inline constexpr char kFileExit[] = "FileExit";
+inline constexpr char kFileSavePdf[] = "FileSavePdf";
+inline constexpr char kTestMenu[] = "Test";
+inline constexpr char kTestTryAgain[] = "TestTryAgain";
+inline constexpr char kTestStartAgain[] = "TestStartAgain";
+inline constexpr char kTestAnotherOrder[] = "TestAnotherOrder";
+inline constexpr char kTestYourName[] = "TestYourName";
 inline constexpr char kHelpMenu[] = "Help";
 inline constexpr char kAbout[] = "About";
 

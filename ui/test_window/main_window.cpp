@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 
 namespace orthavel {
 
@@ -95,8 +96,13 @@ Form1::Form1(WindowSeams seams, QWidget* parent)
         m_mirroring = true;
         mirror(change);
         m_mirroring = !outer;
+        if (change.item == BoardChange::Item::Answer ||
+            change.item == BoardChange::Item::ScoreShown) {
+            updateTestMenu();
+        }
     });
     mirrorAll();
+    updateTestMenu();
     client->installEventFilter(this);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -253,13 +259,25 @@ void Form1::createMenus()
     m_fileMenu->setObjectName(QLatin1String(controlName::kFileMenu));
     m_fileOpen = m_fileMenu->addAction(tr("&Open"));
     m_filePrint = m_fileMenu->addAction(tr("&Print..."));
+    m_fileSavePdf = m_fileMenu->addAction(tr("Save as P&DF..."));
     m_fileExit = m_fileMenu->addAction(tr("&Exit"));
+    m_testMenu = menuBar()->addMenu(tr("&Test"));
+    m_testMenu->setObjectName(QLatin1String(controlName::kTestMenu));
+    m_tryAgain = m_testMenu->addAction(tr("&Try the Wrong Words Again"));
+    m_startAgain = m_testMenu->addAction(tr("&Start Again"));
+    m_anotherOrder = m_testMenu->addAction(tr("Start Again in Another &Order"));
+    m_yourName = m_testMenu->addAction(tr("Your &Name..."));
     m_helpMenu = menuBar()->addMenu(tr("&Help"));
     m_helpMenu->setObjectName(QLatin1String(controlName::kHelpMenu));
     m_about = m_helpMenu->addAction(tr("&About"));
     m_fileOpen->setObjectName(QLatin1String(controlName::kFileOpen));
     m_filePrint->setObjectName(QLatin1String(controlName::kFilePrint));
+    m_fileSavePdf->setObjectName(QLatin1String(controlName::kFileSavePdf));
     m_fileExit->setObjectName(QLatin1String(controlName::kFileExit));
+    m_tryAgain->setObjectName(QLatin1String(controlName::kTestTryAgain));
+    m_startAgain->setObjectName(QLatin1String(controlName::kTestStartAgain));
+    m_anotherOrder->setObjectName(QLatin1String(controlName::kTestAnotherOrder));
+    m_yourName->setObjectName(QLatin1String(controlName::kTestYourName));
     m_about->setObjectName(QLatin1String(controlName::kAbout));
 }
 
@@ -302,15 +320,21 @@ void Form1::connectEvents()
         });
     }
     connect(m_doneButton, &QPushButton::clicked, this, [this] { finishClick(); });
-    m_commands =
-        new MenuCommands({*this, *m_seams.files, *m_seams.printer, *m_seams.messages,
-                          [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
-                          [this]() -> const std::string& { return m_board.listPath(); },
-                          [this] { return m_board.spelledAsListed(); }},
-                         this);
+    m_commands = new MenuCommands(
+        {*this, *m_seams.files, *m_seams.printer, *m_seams.messages, *m_seams.names,
+         [this](const std::string& path) { loadList(path, LoadCaller::FileOpen); },
+         [this]() -> const std::string& { return m_board.listPath(); },
+         [this] { return m_board.spelledAsListed(); },
+         [this]() -> const std::vector<int>& { return m_board.tries(); }},
+        this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
+    connect(m_fileSavePdf, &QAction::triggered, m_commands, &MenuCommands::FileSavePdf);
     connect(m_fileExit, &QAction::triggered, m_commands, &MenuCommands::FileExit);
+    connect(m_tryAgain, &QAction::triggered, this, &Form1::tryAgainClick);
+    connect(m_startAgain, &QAction::triggered, this, &Form1::startAgainClick);
+    connect(m_anotherOrder, &QAction::triggered, this, &Form1::anotherOrderClick);
+    connect(m_yourName, &QAction::triggered, m_commands, &MenuCommands::TestYourName);
     connect(m_about, &QAction::triggered, m_commands, &MenuCommands::About);
 }
 
@@ -376,6 +400,36 @@ void Form1::finishClick()
     // none from it to take the focus as already known by.
     if (screenReaderRunning() && m_score != nullptr && m_score->isVisible()) {
         m_score->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::tryAgainClick()
+{
+    const std::vector<int> emptied = m_board.retryWrongRows();
+    if (!emptied.empty()) {
+        Command1(emptied.front())->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::startAgainClick()
+{
+    m_board.restart();
+    // As after File > Open: the pupil starts at the first Read button.
+    Command1(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::anotherOrderClick()
+{
+    std::random_device entropy;
+    const std::uint64_t seed = (std::uint64_t{entropy()} << 32) ^ entropy();
+    m_board.restartInAnotherOrder(seed);
+    Command1(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::updateTestMenu()
+{
+    if (m_tryAgain != nullptr) {
+        m_tryAgain->setEnabled(m_board.canRetryWrongRows());
     }
 }
 

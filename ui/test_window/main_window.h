@@ -8,6 +8,7 @@
 #include "quiz_board.h"
 #include "seams/file_dialog.h"
 #include "seams/message_boxes.h"
+#include "seams/name_prompt.h"
 #include "seams/printer.h"
 #include "seams/screen_reader.h"
 #include "seams/sound_output.h"
@@ -40,6 +41,7 @@ struct WindowSeams {
     std::unique_ptr<Printer> printer;
     // None: the desktop's own (AT-SPI), asked once the first frame is on the screen.
     std::unique_ptr<ScreenReader> screenReader;
+    std::unique_ptr<NamePrompt> names;
 };
 
 class Form1 : public QMainWindow {
@@ -65,10 +67,16 @@ public:
     QLineEdit* Text4() const;
 
     QMenu* File() const { return m_fileMenu; }
+    QMenu* Test() const { return m_testMenu; }
     QMenu* Help() const { return m_helpMenu; }
     QAction* FileOpen() const { return m_fileOpen; }
     QAction* FilePrint() const { return m_filePrint; }
+    QAction* FileSavePdf() const { return m_fileSavePdf; }
     QAction* FileExit() const { return m_fileExit; }
+    QAction* TestTryAgain() const { return m_tryAgain; }
+    QAction* TestStartAgain() const { return m_startAgain; }
+    QAction* TestAnotherOrder() const { return m_anotherOrder; }
+    QAction* TestYourName() const { return m_yourName; }
     QAction* About() const { return m_about; }
 
 protected:
@@ -102,6 +110,12 @@ private:
 
     void command1Click(int i);
     void finishClick();
+    // The Test menu: each a board step, then the focus where the pupil goes on from.
+    void tryAgainClick();
+    void startAgainClick();
+    void anotherOrderClick();
+    // Try again is offered while there is a finished test with words to try again.
+    void updateTestMenu();
     bool screenReaderRunning() const;
     // What a screen reader says of a finished row's answer: right, or wrong and how.
     void describeRow(int i);
@@ -121,10 +135,16 @@ private:
     FlatLineEdit* m_score = nullptr;
 
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_testMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QAction* m_fileOpen = nullptr;
     QAction* m_filePrint = nullptr;
+    QAction* m_fileSavePdf = nullptr;
     QAction* m_fileExit = nullptr;
+    QAction* m_tryAgain = nullptr;
+    QAction* m_startAgain = nullptr;
+    QAction* m_anotherOrder = nullptr;
+    QAction* m_yourName = nullptr;
     QAction* m_about = nullptr;
     MenuCommands* m_commands = nullptr;
     // Set while the board's changes are copied into the controls: what the program writes

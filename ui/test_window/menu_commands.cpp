@@ -1,15 +1,21 @@
 #include "test_window/menu_commands.h"
 
 #include "build_info.h"
+#include "page/pdf_file.h"
+#include "page/printed_page.h"
 #include "quiz_board.h"
 #include "seams/file_dialog.h"
 #include "seams/message_boxes.h"
+#include "seams/name_prompt.h"
 #include "seams/printer.h"
+#include "test_window/printout_text.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPageSize>
 #include <QWidget>
 
 #include <utility>
@@ -19,6 +25,14 @@ namespace orthavel {
 namespace {
 
 const QString kListPattern = QStringLiteral("*.tst");
+
+// A saved page has no printer to ask for its paper: the desktop's usual one.
+QPageSize localPaper()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}
 
 } // namespace
 
@@ -45,28 +59,30 @@ void MenuCommands::FileOpen()
     m_context.openList(QFile::encodeName(name).toStdString());
 }
 
-void MenuCommands::FilePrint()
+PrintJob MenuCommands::currentJob() const
 {
-    if (m_printing) {
-        return; // the print under way gives its own outcome
-    }
     const QString list =
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(m_context.listPath()))).fileName();
     PrintJob job;
     // The name goes into a text in one arg() call or none, so that nothing in it (a
     // "%1" in "week%1.tst") is ever read as a placeholder.
     job.title = tr("Orthavel - %1").arg(list);
+    job.pupilName = m_pupilName;
     job.listName = list;
-    // When, and the count worked out now from the answers and the list's own words,
+    job.when = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    // The counts the board kept at each finish, from the answers and the list's own words,
     // whatever has been typed into the corrections or the score line.
-    job.details =
-        //: The printed page's header after the list's name: the date and time of printing,
-        //: then how many answers are spelt as the list spells them, out of %2.
-        tr("%1    %n of %2 spelt as in the list", nullptr, m_context.spelledAsListed())
-            .arg(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
-                 QString::number(kRowCount));
+    job.tries = triesText(m_context.tries(), m_context.spelledAsListed());
+    return job;
+}
+
+void MenuCommands::FilePrint()
+{
+    if (m_printing) {
+        return; // the print under way gives its own outcome
+    }
     m_printing = true;
-    m_context.printer.print(&m_context.window, job, [this](const PrintOutcome& outcome) {
+    m_context.printer.print(&m_context.window, currentJob(), [this](const PrintOutcome& outcome) {
         m_printing = false;
         if (!outcome.printed) {
             m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
@@ -75,9 +91,38 @@ void MenuCommands::FilePrint()
     });
 }
 
+void MenuCommands::FileSavePdf()
+{
+    const QString folder = m_saveFolder.isEmpty() ? QDir::currentPath() : m_saveFolder;
+    const PrintJob offered = currentJob();
+    const QString path = m_context.files.showSavePdf(
+        &m_context.window, folder, pdfFileName(offered.listName, offered.pupilName));
+    if (path.isEmpty()) {
+        return; // cancelled
+    }
+    m_saveFolder = QFileInfo(path).absolutePath();
+    // Drawn once the dialog has gone, at the time of saving.
+    const QByteArray pdf = renderPdf(&m_context.window, currentJob(), localPaper());
+    const std::optional<QString> failure =
+        pdf.isEmpty() ? std::optional(tr("The page could not be prepared."))
+                      : writePdfFile(path, pdf);
+    if (failure) {
+        m_context.messages.show(&m_context.window, MessageBoxes::Kind::Warning,
+                                tr("The page could not be saved."), *failure);
+    }
+}
+
 void MenuCommands::FileExit()
 {
     m_context.window.close();
+}
+
+void MenuCommands::TestYourName()
+{
+    if (const std::optional<QString> typed =
+            m_context.names.askName(&m_context.window, m_pupilName)) {
+        m_pupilName = pupilNameForPage(*typed);
+    }
 }
 
 void MenuCommands::About()
