@@ -1,10 +1,10 @@
+#include "file_size_limit.h"
 #include "list_language.h"
 #include "list_save.h"
 #include "test_support.h"
 #include "word_list.h"
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +14,6 @@
 #include <variant>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace orthavel {
 namespace {
@@ -264,29 +263,7 @@ TEST(CarryOutListSave, WritesTheSoundsAndTheListThatNamesThem)
     EXPECT_EQ(readListLanguage(r.path), "fr");
 }
 
-// Makes writes into files fail past `bytes`, as a full disk would, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = SIG_DFL;
-};
+using testing_support::FileSizeLimit;
 
 // A save over an old list, with a recording that replaces the list's own friend.wav, one
 // that takes island.wav from another list (the teacher said yes) and a copy of a chosen

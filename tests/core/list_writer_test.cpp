@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "list_language.h"
 #include "list_writer.h"
 #include "test_support.h"
@@ -5,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,31 +260,7 @@ TEST(WriteWordList, ThroughALinkReplacesTheListItPointsTo)
     EXPECT_EQ(snapshot(folder).size(), 2u);
 }
 
-// Makes a write into files fail past the first few bytes, as a full disk would, even for
-// root; restores the limit when it goes. Past the limit the kernel would also stop the
-// process with SIGXFSZ, so that is ignored meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = SIG_DFL;
-};
+using testing_support::FileSizeLimit;
 
 struct FailureCase {
     const char* name;
