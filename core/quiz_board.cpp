@@ -1,5 +1,6 @@
 #include "quiz_board.h"
 
+#include "list_language.h"
 #include "text_encoding.h"
 
 #include <utility>
@@ -26,13 +27,14 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
     if (const auto* failure = std::get_if<LoadError>(&read)) {
         return *failure;
     }
-    loadEntries(std::get<WordEntries>(read), path);
+    loadEntries(std::get<WordEntries>(read), path, readListLanguage(path));
     return std::nullopt;
 }
 
-void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath)
+void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath, std::string language)
 {
     m_listPath = std::move(listPath);
+    m_language = std::move(language);
     setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);

@@ -42,6 +42,24 @@ SdlSoundPlayer::~SdlSoundPlayer()
 void SdlSoundPlayer::play(const std::string& path, const std::string& word,
                           std::function<void()> finished)
 {
+    play(path, word, {}, std::move(finished));
+}
+
+void SdlSoundPlayer::languages(std::function<void(std::vector<std::string>)> done)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_languageQueries.push_back(std::move(done));
+        if (!m_thread.joinable()) {
+            m_thread = std::thread([this] { run(); });
+        }
+    }
+    m_wake.notify_all();
+}
+
+void SdlSoundPlayer::play(const std::string& path, const std::string& word,
+                          const std::string& language, std::function<void()> finished)
+{
     // The sound playing now stops at once, whatever the thread is doing.
     ++m_generation;
     if (const std::uint32_t device = m_device.load(); device != 0) {
@@ -49,7 +67,7 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word,
     }
     {
         const std::lock_guard lock(m_mutex);
-        m_next = Request{path, word, std::move(finished)};
+        m_next = Request{path, word, language, std::move(finished)};
         if (!m_thread.joinable()) {
             m_thread = std::thread([this] { run(); });
         }
@@ -60,7 +78,7 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word,
 void SdlSoundPlayer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_next && !m_busy; });
+    m_idle.wait(lock, [this] { return !m_next && m_languageQueries.empty() && !m_busy; });
 }
 
 void SdlSoundPlayer::run()
@@ -68,9 +86,10 @@ void SdlSoundPlayer::run()
     for (;;) {
         Request request;
         std::uint64_t generation = 0;
+        std::vector<std::function<void(std::vector<std::string>)>> queries;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_quit || m_next; });
+            m_wake.wait(lock, [this] { return m_quit || m_next || !m_languageQueries.empty(); });
             if (m_quit) {
                 // What SDL keeps for each thread that calls it (its error text), which it
                 // frees itself only for its own threads.
@@ -79,9 +98,29 @@ void SdlSoundPlayer::run()
                 }
                 return;
             }
+            m_busy = true;
+            if (!m_next) {
+                queries = std::move(m_languageQueries);
+                m_languageQueries.clear();
+            }
+        }
+        if (!queries.empty()) {
+            const std::vector<std::string> tags = m_helper.languages();
+            m_helperPid = m_helper.pid();
+            for (const auto& done : queries) {
+                done(tags);
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                m_busy = false;
+            }
+            m_idle.notify_all();
+            continue;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
             request = std::move(*m_next);
             m_next.reset();
-            m_busy = true;
             generation = m_generation.load();
         }
         handle(request, generation);
@@ -249,6 +288,7 @@ void SdlSoundPlayer::handle(const Request& request, std::uint64_t generation)
     }
     const std::string text = spokenText(request.word);
     if (!text.empty()) {
+        m_helper.setLanguage(request.language);
         Output output{*this, generation};
         m_helper.speak(text, sinks(output));
         output.finish();

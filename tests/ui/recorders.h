@@ -20,19 +20,27 @@ namespace orthavel::testing_support {
 // Stand-ins for the platform: they remember what the window asked of them.
 struct SoundLog {
     std::vector<std::string> played;
-    std::vector<std::string> words; // what would be spoken were the recording unplayable
-    std::function<void()> finished; // the last sound's, to be called as its end
+    std::vector<std::string> words;     // what would be spoken were the recording unplayable
+    std::vector<std::string> languages; // and in which language
+    std::function<void()> finished;     // the last sound's, to be called as its end
+    // What the voices speak, as the output answers when asked.
+    std::vector<std::string> voiceLanguages = {"de", "en", "en-gb", "fr", "pt-br"};
 };
 
 class RecordingSoundOutput final : public SoundOutput {
 public:
     explicit RecordingSoundOutput(SoundLog& log) : m_log(log) {}
-    void play(const std::string& path, const std::string& word,
+    void play(const std::string& path, const std::string& word, const std::string& language,
               std::function<void()> finished) override
     {
         m_log.played.push_back(path);
         m_log.words.push_back(word);
+        m_log.languages.push_back(language);
         m_log.finished = std::move(finished);
+    }
+    void languages(std::function<void(std::vector<std::string>)> done) override
+    {
+        done(m_log.voiceLanguages);
     }
 
 private:

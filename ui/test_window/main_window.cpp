@@ -333,7 +333,7 @@ void Form1::command1Click(int i)
     const std::string& sound = m_board.Sounds()[index(i)];
     const std::string path = resolveSoundPath(sound, m_board.listPath());
     if (!screenReaderRunning()) {
-        m_seams.sound->play(path, m_board.Words()[index(i)], {});
+        m_seams.sound->play(path, m_board.Words()[index(i)], m_board.listLanguage(), {});
         Text1(i)->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -352,7 +352,7 @@ void Form1::command1Click(int i)
             Text1(i)->setFocus(Qt::OtherFocusReason);
         }
     };
-    m_seams.sound->play(path, m_board.Words()[index(i)], moveOn);
+    m_seams.sound->play(path, m_board.Words()[index(i)], m_board.listLanguage(), moveOn);
     QTimer::singleShot(2000, this, moveOn);
 }
 
