@@ -202,20 +202,36 @@ ListSavePlan planListSave(const ListSaveRequest& request, ForeignFiles foreign)
     std::set<std::string> taken;
     for (const auto& [i, extension] : fresh) {
         const std::string stem = soundFileStem(request.rows[static_cast<std::size_t>(i)].word, i);
-        const std::string name = firstFreeName(stem, extension, [&](const std::string& candidate) {
-            if (kept.count(candidate) != 0 || taken.count(candidate) != 0) {
+        const auto usable = [&](const std::string& candidate) {
+            return kept.count(candidate) == 0 && taken.count(candidate) == 0;
+        };
+        // A file of the list's own under the word's name ("friend-2.wav", where the
+        // teacher once kept another list's friend.wav) is taken again before any other.
+        const std::string own = firstFreeName(stem, extension, [&](const std::string& candidate) {
+            if (!usable(candidate)) {
                 return false;
             }
-            switch (presenceOf(folder + candidate)) {
-            case Presence::None:
-                return true;
-            case Presence::File:
-                return request.owned.count(candidate) != 0 || foreign == ForeignFiles::Replace;
-            case Presence::Other:
-                return false;
-            }
-            return false;
+            const Presence there = presenceOf(folder + candidate);
+            return there == Presence::None ||
+                   (there == Presence::File && request.owned.count(candidate) != 0);
         });
+        const bool ownsOne =
+            request.owned.count(own) != 0 && presenceOf(folder + own) == Presence::File;
+        const std::string name =
+            ownsOne ? own : firstFreeName(stem, extension, [&](const std::string& candidate) {
+                if (!usable(candidate)) {
+                    return false;
+                }
+                switch (presenceOf(folder + candidate)) {
+                case Presence::None:
+                    return true;
+                case Presence::File:
+                    return request.owned.count(candidate) != 0 || foreign == ForeignFiles::Replace;
+                case Presence::Other:
+                    return false;
+                }
+                return false;
+            });
         taken.insert(name);
         const bool replaces = presenceOf(folder + name) == Presence::File;
         if (replaces && request.owned.count(name) == 0) {

@@ -177,6 +177,28 @@ TEST(PlanListSave, ReplacesWhatTheListOwnsAndAsksAboutTheRest)
     EXPECT_FALSE(avoiding.files[1].replaces);
 }
 
+// Where the teacher once kept another list's friend.wav, the list's own friend-2.wav is
+// its word's file from then on, and the question is not asked again.
+TEST(PlanListSave, TakesAgainAFileItOwnsUnderTheWordsName)
+{
+    const fs::path folder = freshFolder("owned-again");
+    put(folder / "friend.wav", "another list's");
+    put(folder / "friend-2.wav", "the list's");
+    put(folder / "friend-3.wav", "the list's too");
+    ListSaveRequest r = request(folder);
+    r.rows[1] = {"friend", recorded(1)};
+    r.rows[2] = {"friend", recorded(2)};
+    r.rows[3] = {"friend", recorded(3)};
+    r.owned = {"friend-2.wav", "friend-3.wav"};
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Replace);
+    EXPECT_EQ(soundOf(plan, 1), "friend-2.wav");
+    EXPECT_EQ(soundOf(plan, 2), "friend-3.wav");
+    // Once its own are taken, a third new file is asked about like any other.
+    EXPECT_EQ(soundOf(plan, 3), "friend.wav");
+    EXPECT_EQ(plan.foreign, std::vector<std::string>{"friend.wav"});
+    EXPECT_EQ(soundOf(planListSave(r, ForeignFiles::Avoid), 3), "friend-4.wav");
+}
+
 TEST(PlanListSave, NeverReplacesWhatIsNoFile)
 {
     const fs::path folder = freshFolder("not-a-file");
