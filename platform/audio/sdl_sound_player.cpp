@@ -45,16 +45,45 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word,
     play(path, word, {}, std::move(finished));
 }
 
-void SdlSoundPlayer::languages(std::function<void(std::vector<std::string>)> done)
+void SdlSoundPlayer::addJob(std::function<void()> job)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_languageQueries.push_back(std::move(done));
+        m_jobs.push_back(std::move(job));
         if (!m_thread.joinable()) {
             m_thread = std::thread([this] { run(); });
         }
     }
     m_wake.notify_all();
+}
+
+void SdlSoundPlayer::languages(std::function<void(std::vector<std::string>)> done)
+{
+    addJob([this, done = std::move(done)] { done(m_helper.languages()); });
+}
+
+void SdlSoundPlayer::measure(const std::string& path, std::function<void(double seconds)> done)
+{
+    addJob([this, path, done = std::move(done)] {
+        const int fd = openSoundFile(path);
+        if (fd < 0) {
+            done(-1);
+            return;
+        }
+        int rate = 0;
+        int channels = 0;
+        std::size_t samples = 0;
+        const SoundHelper::Outcome outcome = m_helper.decode(
+            fd, {[&](int r, int c) {
+                     rate = r;
+                     channels = c;
+                 },
+                 [&samples](const std::int16_t*, std::size_t count) { samples += count; }});
+        ::close(fd);
+        done(outcome == SoundHelper::Outcome::Done && rate > 0 && channels > 0 && samples > 0
+                 ? static_cast<double>(samples) / channels / rate
+                 : -1.0);
+    });
 }
 
 void SdlSoundPlayer::play(const std::string& path, const std::string& word,
@@ -78,7 +107,7 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word,
 void SdlSoundPlayer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_next && m_languageQueries.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return !m_next && m_jobs.empty() && !m_busy; });
 }
 
 void SdlSoundPlayer::run()
@@ -86,10 +115,10 @@ void SdlSoundPlayer::run()
     for (;;) {
         Request request;
         std::uint64_t generation = 0;
-        std::vector<std::function<void(std::vector<std::string>)>> queries;
+        std::function<void()> job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_quit || m_next || !m_languageQueries.empty(); });
+            m_wake.wait(lock, [this] { return m_quit || m_next || !m_jobs.empty(); });
             if (m_quit) {
                 // What SDL keeps for each thread that calls it (its error text), which it
                 // frees itself only for its own threads.
@@ -100,16 +129,13 @@ void SdlSoundPlayer::run()
             }
             m_busy = true;
             if (!m_next) {
-                queries = std::move(m_languageQueries);
-                m_languageQueries.clear();
+                job = std::move(m_jobs.front());
+                m_jobs.erase(m_jobs.begin());
             }
         }
-        if (!queries.empty()) {
-            const std::vector<std::string> tags = m_helper.languages();
+        if (job) {
+            job();
             m_helperPid = m_helper.pid();
-            for (const auto& done : queries) {
-                done(tags);
-            }
             {
                 const std::lock_guard lock(m_mutex);
                 m_busy = false;

@@ -57,6 +57,11 @@ public:
     // player's end comes first. Sounds asked for meanwhile go first.
     void languages(std::function<void(std::vector<std::string>)> done);
 
+    // Has the sound helper decode the sound file at `path` without playing it; `done` is
+    // called as for languages() with how many seconds it plays, or a negative number when
+    // it cannot be played (a Read would speak its word instead).
+    void measure(const std::string& path, std::function<void(double seconds)> done);
+
     // Returns once every request made so far has been dealt with: its samples queued, or
     // given up. For tests and the benchmarks.
     void waitUntilIdle();
@@ -75,6 +80,7 @@ private:
     // true when it was played out.
     bool waitPlayedOut();
     void run();
+    void addJob(std::function<void()> job);
     void handle(const Request& request, std::uint64_t generation);
     bool startAudio();
     bool openDevice();
@@ -89,7 +95,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::optional<Request> m_next;
-    std::vector<std::function<void(std::vector<std::string>)>> m_languageQueries;
+    // What is asked of the helper besides sounds, in turn, when no sound is waiting.
+    std::vector<std::function<void()>> m_jobs;
     bool m_busy = false;
     bool m_quit = false;
     std::atomic<std::uint64_t> m_generation{0};
