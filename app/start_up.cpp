@@ -46,7 +46,8 @@ int runOrthavel(int argc, char* argv[], const StartUpHooks& hooks)
 
     // The desktop's screen reader is asked about once the first frame is on the screen.
     Form1 window({std::make_unique<SdlSoundOutput>(), std::make_unique<QtMessageBoxes>(),
-                  std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>(), nullptr});
+                  std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>(), nullptr,
+                  nullptr});
     reached(StartUpStep::WindowBuilt);
     toolkit.join(); // before anything is shown, the start-up message box among them
     reached(StartUpStep::ToolkitReady);

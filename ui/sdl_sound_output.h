@@ -45,6 +45,15 @@ public:
         });
     }
 
+    void measure(const std::string& path, std::function<void(double seconds)> done) override
+    {
+        QObject* context = m_context.get();
+        m_player.measure(path, [context, done = std::move(done)](double seconds) {
+            QMetaObject::invokeMethod(
+                context, [done, seconds] { done(seconds); }, Qt::QueuedConnection);
+        });
+    }
+
 private:
     // Before the player, so that the player's thread has ended when it goes.
     std::unique_ptr<QObject> m_context = std::make_unique<QObject>();

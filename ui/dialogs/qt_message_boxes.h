@@ -4,10 +4,13 @@
 
 namespace orthavel {
 
-// QMessageBox, with the program's caption and one OK button.
+// QMessageBox, with the program's caption and one OK button, or a button for each answer
+// to a question.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(QWidget* parent, Kind kind, const QString& text, const QString& detail) override;
+    Choice ask(QWidget* parent, const QString& text, const QString& detail,
+               const std::vector<Choice>& choices) override;
 };
 
 } // namespace orthavel

@@ -23,6 +23,11 @@ public:
     // The languages the installed voices speak, as language tags, given to `done` on the
     // window's thread (none when they cannot be told), unless the output goes first.
     virtual void languages(std::function<void(std::vector<std::string>)> done) = 0;
+
+    // How long the sound file at `path` plays, in seconds, given to `done` as languages()
+    // gives its answer; negative when it cannot be played, so that a Read would speak the
+    // word instead.
+    virtual void measure(const std::string& path, std::function<void(double seconds)> done) = 0;
 };
 
 } // namespace orthavel

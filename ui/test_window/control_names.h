@@ -14,6 +14,7 @@
 //   Command2       "I'm Done!"
 //   Text4          the score line
 //   File, FileOpen, FilePrint, FileExit, Help, About: the menus and their items
+//   FileNewList, FileEditList: the items that open the list editor, added beside them
 
 #include <QString>
 
@@ -34,6 +35,8 @@ inline constexpr char kDone[] = "Command2";
 inline constexpr char kScore[] = "Text4";
 inline constexpr char kFileMenu[] = "File";
 inline constexpr char kFileOpen[] = "FileOpen";
+inline constexpr char kFileNewList[] = "FileNewList";
+inline constexpr char kFileEditList[] = "FileEditList";
 inline constexpr char kFilePrint[] = "FilePrint";
 inline constexpr char kFileExit[] = "FileExit";
 inline constexpr char kHelpMenu[] = "Help";

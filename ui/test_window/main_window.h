@@ -1,9 +1,10 @@
 #pragma once
 
-// Form1, the program's one window. Data flows one way round: a control's event goes
-// to the board through one setter (SetAnswer, FinishQuiz, ...); the board reports each
-// change it makes; mirror() copies that one item into its control. No rule of the test
-// lives here, and no control's text is read back as state.
+// Form1, the pupil's window. Data flows one way round: a control's event goes to the
+// board through one setter (SetAnswer, FinishQuiz, ...); the board reports each change it
+// makes; mirror() copies that one item into its control. No rule of the test lives here,
+// and no control's text is read back as state. The teacher's list editor opens beside it
+// (File > New List..., Edit List...); a list saved from Edit List... is loaded afresh.
 
 #include "quiz_board.h"
 #include "seams/file_dialog.h"
@@ -11,8 +12,10 @@
 #include "seams/printer.h"
 #include "seams/screen_reader.h"
 #include "seams/sound_output.h"
+#include "seams/sound_recorder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -29,6 +32,7 @@ class QStyle;
 namespace orthavel {
 
 class FlatLineEdit;
+class ListEditor;
 class MarkerField;
 class MenuCommands;
 
@@ -40,6 +44,8 @@ struct WindowSeams {
     std::unique_ptr<Printer> printer;
     // None: the desktop's own (AT-SPI), asked once the first frame is on the screen.
     std::unique_ptr<ScreenReader> screenReader;
+    // The list editor's microphone; none: recording is not available.
+    std::unique_ptr<SoundRecorder> recorder;
 };
 
 class Form1 : public QMainWindow {
@@ -67,12 +73,19 @@ public:
     QMenu* File() const { return m_fileMenu; }
     QMenu* Help() const { return m_helpMenu; }
     QAction* FileOpen() const { return m_fileOpen; }
+    QAction* FileNewList() const { return m_fileNewList; }
+    QAction* FileEditList() const { return m_fileEditList; }
     QAction* FilePrint() const { return m_filePrint; }
     QAction* FileExit() const { return m_fileExit; }
     QAction* About() const { return m_about; }
 
+    // The list editor while one is open, else none.
+    ListEditor* editor() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The editor closes first, and may keep the window open to save its changes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
@@ -100,6 +113,10 @@ private:
     enum class LoadCaller { StartUp, FileOpen };
     bool loadList(const std::string& path, LoadCaller caller);
 
+    // Opens the list editor on a new list, or on the list of the test; one at a time.
+    enum class EditorFor { NewList, ThisList };
+    void openEditor(EditorFor list);
+
     void command1Click(int i);
     void finishClick();
     bool screenReaderRunning() const;
@@ -123,10 +140,13 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QAction* m_fileOpen = nullptr;
+    QAction* m_fileNewList = nullptr;
+    QAction* m_fileEditList = nullptr;
     QAction* m_filePrint = nullptr;
     QAction* m_fileExit = nullptr;
     QAction* m_about = nullptr;
     MenuCommands* m_commands = nullptr;
+    QPointer<ListEditor> m_editor;
     // Set while the board's changes are copied into the controls: what the program writes
     // is not taken for the pupil's answer.
     bool m_mirroring = false;
