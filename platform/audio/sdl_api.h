@@ -30,6 +30,7 @@ struct SdlApi {
     decltype(&SDL_AudioStreamFlush) AudioStreamFlush = nullptr;
     decltype(&SDL_FreeAudioStream) FreeAudioStream = nullptr;
     decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
 
     bool bind(const SharedLibrary& library)
     {
@@ -48,7 +49,7 @@ struct SdlApi {
                library.bind(AudioStreamAvailable, "SDL_AudioStreamAvailable") &&
                library.bind(AudioStreamFlush, "SDL_AudioStreamFlush") &&
                library.bind(FreeAudioStream, "SDL_FreeAudioStream") &&
-               library.bind(TLSCleanup, "SDL_TLSCleanup");
+               library.bind(TLSCleanup, "SDL_TLSCleanup") && library.bind(GetError, "SDL_GetError");
     }
 };
 
