@@ -1,6 +1,7 @@
 #include "audio/sdl_sound_player.h"
 
 #include "audio/sdl_api.h"
+#include "audio/sdl_audio.h"
 #include "audio/sound_file.h"
 #include "spoken_text.h"
 
@@ -31,12 +32,10 @@ SdlSoundPlayer::~SdlSoundPlayer()
     if (m_state != State::Started) {
         return;
     }
-    const SdlApi* sdl = lazyApi<SdlApi>();
     if (m_device != 0) {
-        sdl->CloseAudioDevice(m_device);
+        lazyApi<SdlApi>()->CloseAudioDevice(m_device);
     }
-    sdl->QuitSubSystem(SDL_INIT_AUDIO);
-    sdl->Quit();
+    releaseSdlAudio();
 }
 
 void SdlSoundPlayer::play(const std::string& path, const std::string& word,
@@ -187,15 +186,7 @@ bool SdlSoundPlayer::waitPlayedOut()
 bool SdlSoundPlayer::startAudio()
 {
     if (m_state == State::NotStarted) {
-        const SdlApi* sdl = lazyApi<SdlApi>();
-        m_state = State::Unavailable;
-        if (sdl != nullptr) {
-            // Ctrl+C and SIGTERM must still end the program as they would without SDL.
-            sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
-                m_state = State::Started;
-            }
-        }
+        m_state = acquireSdlAudio() ? State::Started : State::Unavailable;
     }
     return m_state == State::Started;
 }
