@@ -158,6 +158,8 @@ void ListEditor::createRows()
         row.level->setObjectName(QStringLiteral("Level_%1").arg(i));
         row.level->setRange(0, 100);
         row.level->setTextVisible(false);
+        // In the sound's place while recording, never wider than it: the window keeps its size.
+        row.level->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row.level->setAccessibleName(tr("Recording level of word %1").arg(number));
         row.level->hide();
         auto* sound = new QHBoxLayout;
