@@ -40,11 +40,17 @@ namespace {
 class SilentMessages final : public orthavel::MessageBoxes {
 public:
     void show(QWidget*, Kind, const QString&, const QString&) override {}
+    Choice ask(QWidget*, const QString&, const QString&, const std::vector<Choice>&) override
+    {
+        return Choice::Cancel;
+    }
 };
 
 class NoDialog final : public orthavel::FileDialog {
 public:
     QString showOpen(QWidget*, const QString& name) override { return name; }
+    QString showSaveList(QWidget*, const QString&) override { return {}; }
+    QString showChooseSound(QWidget*, const QString&) override { return {}; }
 };
 
 class NoPrinter final : public orthavel::Printer {

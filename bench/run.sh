@@ -124,6 +124,15 @@ capture_rounds=20
 bash "$src/bench/capture_latency.sh" "$build" "$src" "$capture_rounds" >"$E2E_TMP/capture" ||
     fail "the recording latency could not be measured"
 capture_of() { awk -v n="$1" -v k="$2" '$1 == n { print $k }' "$E2E_TMP/capture"; }
+# The editor's Save of ten 3-second recordings, each round in a folder of its own.
+mkdir -p "$E2E_TMP/saving"
+QT_QPA_PLATFORM=offscreen "$build/bench/save_bench" "$E2E_TMP/saving" "$rounds" \
+    >"$E2E_TMP/saves" || fail "the editor's Save could not be timed"
+worst() { sort -g | tail -n 1; }
+save_new_ms=$(cut -d' ' -f1 "$E2E_TMP/saves" | median)
+save_new_worst=$(cut -d' ' -f1 "$E2E_TMP/saves" | worst)
+save_again_ms=$(cut -d' ' -f2 "$E2E_TMP/saves" | median)
+save_again_worst=$(cut -d' ' -f2 "$E2E_TMP/saves" | worst)
 first_ms=$(cut -d' ' -f1 "$E2E_TMP/response" | median)
 later_ms=$(cut -d' ' -f2 "$E2E_TMP/response" | median)
 key_ms=$(cut -d' ' -f3 "$E2E_TMP/response" | median)
@@ -161,6 +170,11 @@ table=$(
 |---|---|---|---|---|
 | from the null sink's monitor | $(capture_of monitor 2) ms | $(capture_of monitor 3) ms | <= 50 ms | $(verdict "$(capture_of monitor 3)" 50) |
 | from a null source, standing in for a microphone | $(capture_of microphone 2) ms | $(capture_of microphone 3) ms | <= 50 ms | $(verdict "$(capture_of microphone 3)" 50) |
+
+| the editor's Save of ten 3-second recordings ($rounds rounds) | median | worst | target | |
+|---|---|---|---|---|
+| a list saved with ten new WAVE files | $save_new_ms ms | $save_new_worst ms | <= 200 ms | $(verdict "$save_new_worst" 200) |
+| saved again, its ten own files replaced | $save_again_ms ms | $save_again_worst ms | <= 200 ms | $(verdict "$save_again_worst" 200) |
 TABLE
 )
 machine="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, \
@@ -246,6 +260,16 @@ running; with \`pacat\`'s default latency the sink renders in long blocks, and n
 then a new recording from its monitor then waits some two seconds for its first samples,
 as \`parec\` does. To measure it alone, once \`make bench\` has built it:
 \`bash tests/isolated.sh bash bench/capture_latency.sh \$PWD/build/bench \$PWD 20\`.
+
+The editor's Save is timed inside the real editor window (\`bench/save_bench\`, offscreen
+platform), from \`save()\` to its return: each of the ten rows recorded (three seconds of
+16-bit mono at 44.1 kHz, 265 kB each), then the WAVE files written through libsndfile to
+temporary files, each flushed to disk and moved into place, and the list written after
+them the same way. A second save of the same list, every row recorded again, sets its
+own ten files aside, moves the new ones in and removes the old once the list is written.
+Each round saves into a folder of its own on the disk \`TMPDIR\` is on. To measure it
+alone, once \`make bench\` has built it: \`bash tests/isolated.sh sh -c
+'QT_QPA_PLATFORM=offscreen build/bench/bench/save_bench "\$TMPDIR" 21'\`.
 DOC
 echo "$profile"
 echo "written to docs/performance.md"
