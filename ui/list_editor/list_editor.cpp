@@ -142,7 +142,7 @@ void ListEditor::createRows()
         row.word = new QLineEdit;
         row.word->setObjectName(QStringLiteral("Word_%1").arg(i));
         row.word->setAccessibleName(tr("Word %1").arg(number));
-        row.word->setMinimumWidth(row.word->fontMetrics().averageCharWidth() * 18);
+        row.word->setMinimumWidth(row.word->fontMetrics().averageCharWidth() * 16);
         row.word->setText(fromUtf8(m_list[at(i)].word));
         row.word->setValidator(
             new WordValidator([this, i](WordFault fault) { wordRefused(i, fault); }, row.word));
@@ -152,7 +152,10 @@ void ListEditor::createRows()
         row.status = new QLabel;
         row.status->setObjectName(QStringLiteral("Sound_%1").arg(i));
         row.status->setWordWrap(true);
-        row.status->setMinimumWidth(row.status->fontMetrics().averageCharWidth() * 30);
+        // The commonest text on one line; longer ones (a file's name) wrap.
+        row.status->setMinimumWidth(
+            row.status->fontMetrics().horizontalAdvance(tr("spoken by the synthesiser")) +
+            row.status->fontMetrics().averageCharWidth());
         row.status->setTextFormat(Qt::PlainText);
         row.level = new QProgressBar;
         row.level->setObjectName(QStringLiteral("Level_%1").arg(i));
