@@ -8,6 +8,7 @@
 #include "page/cups_printer.h"
 #include "program_icon.h"
 #include "sdl_sound_output.h"
+#include "sdl_sound_recorder.h"
 #include "start_up_warm_up.h"
 #include "test_window/main_window.h"
 #include "translation/program_language.h"
@@ -51,7 +52,7 @@ int runOrthavel(int argc, char* argv[], const StartUpHooks& hooks)
     // The desktop's screen reader is asked about once the first frame is on the screen.
     Form1 window({std::make_unique<SdlSoundOutput>(), std::make_unique<QtMessageBoxes>(),
                   std::make_unique<QtFileDialog>(), std::make_unique<CupsPrinter>(), nullptr,
-                  std::make_unique<QtNamePrompt>()});
+                  std::make_unique<QtNamePrompt>(), std::make_unique<SdlSoundRecorder>()});
     reached(StartUpStep::WindowBuilt);
     toolkit.join(); // before anything is shown, the start-up message box among them
     reached(StartUpStep::ToolkitReady);

@@ -41,12 +41,18 @@ namespace {
 class SilentMessages final : public orthavel::MessageBoxes {
 public:
     void show(QWidget*, Kind, const QString&, const QString&) override {}
+    Choice ask(QWidget*, const QString&, const QString&, const std::vector<Choice>&) override
+    {
+        return Choice::Cancel;
+    }
 };
 
 class NoDialog final : public orthavel::FileDialog {
 public:
     QString showOpen(QWidget*, const QString& name) override { return name; }
     QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
+    QString showSaveList(QWidget*, const QString&) override { return {}; }
+    QString showChooseSound(QWidget*, const QString&) override { return {}; }
 };
 
 class NoNamePrompt final : public orthavel::NamePrompt {

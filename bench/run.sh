@@ -118,6 +118,21 @@ latency_rounds=$(((rounds + 4) / 5))
 bash "$src/bench/sound_latency.sh" "$build" "$src" "$latency_rounds" >"$E2E_TMP/latency" ||
     fail "the sound latency could not be measured"
 latency_of() { awk -v n="$1" '$1 == n { print $2 }' "$E2E_TMP/latency"; }
+# Record to the level meter's first update, at a sound server of its own: twenty
+# recordings from each source.
+capture_rounds=20
+bash "$src/bench/capture_latency.sh" "$build" "$src" "$capture_rounds" >"$E2E_TMP/capture" ||
+    fail "the recording latency could not be measured"
+capture_of() { awk -v n="$1" -v k="$2" '$1 == n { print $k }' "$E2E_TMP/capture"; }
+# The editor's Save of ten 3-second recordings, each round in a folder of its own.
+mkdir -p "$E2E_TMP/saving"
+QT_QPA_PLATFORM=offscreen "$build/bench/save_bench" "$E2E_TMP/saving" "$rounds" \
+    >"$E2E_TMP/saves" || fail "the editor's Save could not be timed"
+worst() { sort -g | tail -n 1; }
+save_new_ms=$(cut -d' ' -f1 "$E2E_TMP/saves" | median)
+save_new_worst=$(cut -d' ' -f1 "$E2E_TMP/saves" | worst)
+save_again_ms=$(cut -d' ' -f2 "$E2E_TMP/saves" | median)
+save_again_worst=$(cut -d' ' -f2 "$E2E_TMP/saves" | worst)
 first_ms=$(cut -d' ' -f1 "$E2E_TMP/response" | median)
 later_ms=$(cut -d' ' -f2 "$E2E_TMP/response" | median)
 key_ms=$(cut -d' ' -f3 "$E2E_TMP/response" | median)
@@ -150,6 +165,16 @@ table=$(
 | a spoken word, the first Read after start | $(latency_of spoken_first) ms | <= 100 ms | $(verdict "$(latency_of spoken_first)" 100) |
 | \`paplay\` of the first recording, started afresh (reference) | $(latency_of paplay) ms | | |
 | longest sound heard, beyond the sound's own length | $(latency_of longest_stretch_ms) ms | no gap | |
+
+| recording at a PulseAudio server ($capture_rounds recordings each) | from Record to the first level, median | worst | target | |
+|---|---|---|---|---|
+| from the null sink's monitor | $(capture_of monitor 2) ms | $(capture_of monitor 3) ms | <= 50 ms | $(verdict "$(capture_of monitor 3)" 50) |
+| from a null source, standing in for a microphone | $(capture_of microphone 2) ms | $(capture_of microphone 3) ms | <= 50 ms | $(verdict "$(capture_of microphone 3)" 50) |
+
+| the editor's Save of ten 3-second recordings ($rounds rounds) | median | worst | target | |
+|---|---|---|---|---|
+| a list saved with ten new WAVE files | $save_new_ms ms | $save_new_worst ms | <= 200 ms | $(verdict "$save_new_worst" 200) |
+| saved again, its ten own files replaced | $save_again_ms ms | $save_again_worst ms | <= 200 ms | $(verdict "$save_again_worst" 200) |
 TABLE
 )
 machine="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, \
@@ -221,6 +246,30 @@ above a whisper at the monitor, less the silence the sound itself starts with
 line is by how much the longest sound heard outlasted the sound itself: a gap or an
 underrun in it would show there. The device is opened once, 16-bit mono at 22050 Hz with
 a 256-sample buffer (11.6 ms), and kept for the session.
+
+Recording is timed from \`SoundCapture::start()\` to its first level callback
+(\`bench/capture_latency.sh\`, which runs \`bench/capture_latency\`): each recording a
+capture of its own, asked first whether a microphone is there, as the editor asks when it
+opens, so that SDL's audio is up and only Record onwards is timed; one recording before
+them is not counted. The source is the default one of a PulseAudio of the benchmark's
+own: its null sink's monitor (with \`SDL_AUDIO_INCLUDE_MONITORS=1\`, without which SDL
+counts no monitor as a microphone), then a null source. The device is opened 16-bit mono
+at 44.1 kHz with 512-sample blocks (11.6 ms): the first level comes once the server has
+recorded one block and handed it on. A silent stream with a 10 ms latency keeps the sink
+running; with \`pacat\`'s default latency the sink renders in long blocks, and now and
+then a new recording from its monitor then waits some two seconds for its first samples,
+as \`parec\` does. To measure it alone, once \`make bench\` has built it:
+\`bash tests/isolated.sh bash bench/capture_latency.sh \$PWD/build/bench \$PWD 20\`.
+
+The editor's Save is timed inside the real editor window (\`bench/save_bench\`, offscreen
+platform), from \`save()\` to its return: each of the ten rows recorded (three seconds of
+16-bit mono at 44.1 kHz, 265 kB each), then the WAVE files written through libsndfile to
+temporary files, each flushed to disk and moved into place, and the list written after
+them the same way. A second save of the same list, every row recorded again, sets its
+own ten files aside, moves the new ones in and removes the old once the list is written.
+Each round saves into a folder of its own on the disk \`TMPDIR\` is on. To measure it
+alone, once \`make bench\` has built it: \`bash tests/isolated.sh sh -c
+'QT_QPA_PLATFORM=offscreen build/bench/bench/save_bench "\$TMPDIR" 21'\`.
 DOC
 echo "$profile"
 echo "written to docs/performance.md"

@@ -1,12 +1,12 @@
 #include "list_writer.h"
 
+#include "list_language.h"
+#include "temporary_file.h"
 #include "text_encoding.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <string_view>
 
 #include <fcntl.h>
@@ -64,7 +64,9 @@ std::optional<ListWriteErrorKind> appendField(std::string& text, std::string_vie
     return std::nullopt;
 }
 
-WriteFailure failureOf(int errorNumber)
+} // namespace
+
+WriteFailure writeFailureOf(int errorNumber)
 {
     switch (errorNumber) {
     case ENOENT:
@@ -79,14 +81,20 @@ WriteFailure failureOf(int errorNumber)
         return WriteFailure::NoSpace;
     case EROFS:
         return WriteFailure::ReadOnly;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return WriteFailure::BadName;
     default:
         return WriteFailure::Other;
     }
 }
 
+namespace {
+
 ListWriteError fileError(ListWriteErrorKind kind, int errorNumber)
 {
-    return {kind, -1, ListField::Word, failureOf(errorNumber), errorNumber};
+    return {kind, -1, ListField::Word, writeFailureOf(errorNumber), errorNumber};
 }
 
 // The file a save through `path` replaces: a symbolic link's target, so that saving
@@ -103,56 +111,10 @@ std::string saveTarget(const std::string& path)
     return resolved ? std::string(resolved.get()) : path;
 }
 
-// The folder part of a path, with its final slash ("" for a bare file name).
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Creates a new, empty file in `folder` under a name no other file has, with the usual
-// permissions (0666 less the umask, as any new file gets). Its descriptor, or -1 with errno.
-int createTemporary(const std::string& folder, std::string& name)
-{
-    static constexpr std::string_view kDigits = "0123456789abcdef";
-    std::mt19937_64 random(std::random_device{}());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + ".orthavel-save-";
-        std::uint64_t bits = random();
-        for (int i = 0; i < 12; ++i, bits >>= 4) {
-            name += kDigits[bits & 0xFu];
-        }
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// Writes all of `text`, or returns false with errno set.
-bool writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t wrote = ::write(fd, text.data(), text.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            if (wrote == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
-
 } // namespace
 
-std::variant<std::string, ListWriteError> listText(const WordEntries& entries)
+std::variant<std::string, ListWriteError> listText(const WordEntries& entries,
+                                                   std::string_view language)
 {
     std::string text;
     for (int entry = 0; entry < kListEntries; ++entry) {
@@ -164,14 +126,27 @@ std::variant<std::string, ListWriteError> listText(const WordEntries& entries)
         if (auto refused = appendField(text, row.sound)) {
             return ListWriteError{*refused, entry, ListField::Sound};
         }
-        text += '\n';
+        text += "\r\n";
+    }
+    // After the twentieth field, where the test never reads: a list with it loads for the
+    // test exactly as one without.
+    if (!language.empty()) {
+        if (!isLanguageTag(language)) {
+            return ListWriteError{ListWriteErrorKind::NotALanguage};
+        }
+        text += '"';
+        text += kLanguageField;
+        text += "\",\"";
+        text += language;
+        text += "\"\r\n";
     }
     return text;
 }
 
-std::optional<ListWriteError> writeWordList(const std::string& path, const WordEntries& entries)
+std::optional<ListWriteError> writeWordList(const std::string& path, const WordEntries& entries,
+                                            std::string_view language)
 {
-    auto made = listText(entries);
+    auto made = listText(entries, language);
     if (auto* refused = std::get_if<ListWriteError>(&made)) {
         return *refused;
     }
@@ -189,7 +164,7 @@ std::optional<ListWriteError> writeWordList(const std::string& path, const WordE
     }
 
     std::string temporary;
-    const int fd = createTemporary(folderOf(target), temporary);
+    const int fd = createUniqueFile(folderOf(target), ".orthavel-save-", "", temporary);
     if (fd < 0) {
         return fileError(ListWriteErrorKind::CannotCreate, errno);
     }

@@ -1,5 +1,6 @@
 #include "quiz_board.h"
 
+#include "list_language.h"
 #include "text_encoding.h"
 
 #include <algorithm>
@@ -28,14 +29,15 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
     if (const auto* failure = std::get_if<LoadError>(&read)) {
         return *failure;
     }
-    loadEntries(std::get<WordEntries>(read), path);
+    loadEntries(std::get<WordEntries>(read), path, readListLanguage(path));
     return std::nullopt;
 }
 
-void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath)
+void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath, std::string language)
 {
     m_listPath = std::move(listPath);
     m_tries.clear();
+    m_language = std::move(language);
     setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);
@@ -185,7 +187,7 @@ std::vector<int> QuizBoard::retryWrongRows()
 
 void QuizBoard::restart()
 {
-    loadEntries(entries(), m_listPath);
+    loadEntries(entries(), m_listPath, m_language);
     RefreshRows();
 }
 
@@ -204,7 +206,7 @@ void QuizBoard::restartInAnotherOrder(std::uint64_t seed)
             std::iter_swap(differs, differs + 1);
         }
     }
-    loadEntries(next, m_listPath);
+    loadEntries(next, m_listPath, m_language);
     RefreshRows();
 }
 

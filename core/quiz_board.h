@@ -85,12 +85,13 @@ public:
     // Reads the ten entries of a list (readWordList) into Words and Sounds, hides the
     // score line and each row's marker and correct spelling, and forgets the tries. All
     // twenty fields are read first: on a failure nothing has changed. The file is closed
-    // on every path.
+    // on every path. The language its words are spoken in comes after them
+    // (readListLanguage).
     std::optional<LoadError> LoadList(const std::string& path);
 
     // The same for entries that are already read, from the list at `listPath` (which
     // the sounds' relative names are resolved against; it need not be read again).
-    void loadEntries(const WordEntries& entries, std::string listPath);
+    void loadEntries(const WordEntries& entries, std::string listPath, std::string language = {});
 
     // Row numbers, empty answers, no verdicts, and each row's word as its correct
     // spelling. Changes nothing that is shown or hidden.
@@ -149,6 +150,8 @@ public:
     const ScoreLine& score() const { return m_score; }
     // The list the current Sounds came from: the last one that opened.
     const std::string& listPath() const { return m_listPath; }
+    // The language that list's words are spoken in, as a tag; empty for the desktop's.
+    const std::string& listLanguage() const { return m_language; }
 
 private:
     BoardRow& rowAt(int i) { return m_rows.at(static_cast<std::size_t>(i)); }
@@ -166,6 +169,7 @@ private:
     ScoreLine m_score;
     std::vector<int> m_tries;
     std::string m_listPath;
+    std::string m_language;
     Observer m_observer;
 };
 

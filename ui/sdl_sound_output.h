@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orthavel {
 
@@ -21,17 +22,35 @@ public:
     {
     }
 
-    void play(const std::string& path, const std::string& word,
+    void play(const std::string& path, const std::string& word, const std::string& language,
               std::function<void()> finished) override
     {
         if (!finished) {
-            m_player.play(path, word);
+            m_player.play(path, word, language, {});
             return;
         }
         // Told on the player's thread, passed to the window's; dropped with this output.
         QObject* context = m_context.get();
-        m_player.play(path, word, [context, finished = std::move(finished)] {
+        m_player.play(path, word, language, [context, finished = std::move(finished)] {
             QMetaObject::invokeMethod(context, finished, Qt::QueuedConnection);
+        });
+    }
+
+    void languages(std::function<void(std::vector<std::string>)> done) override
+    {
+        QObject* context = m_context.get();
+        m_player.languages([context, done = std::move(done)](std::vector<std::string> tags) {
+            QMetaObject::invokeMethod(
+                context, [done, tags = std::move(tags)] { done(tags); }, Qt::QueuedConnection);
+        });
+    }
+
+    void measure(const std::string& path, std::function<void(double seconds)> done) override
+    {
+        QObject* context = m_context.get();
+        m_player.measure(path, [context, done = std::move(done)](double seconds) {
+            QMetaObject::invokeMethod(
+                context, [done, seconds] { done(seconds); }, Qt::QueuedConnection);
         });
     }
 

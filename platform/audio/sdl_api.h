@@ -1,8 +1,8 @@
 #pragma once
 
 // The SDL functions Orthavel calls, bound when the first sound is asked for: SDL is
-// opened on first use, not with the program. SDL only plays here; decoding is the sound
-// helper's.
+// opened on first use, not with the program. SDL plays and records here; decoding is the
+// sound helper's.
 
 #include "shared_library.h"
 
@@ -30,6 +30,12 @@ struct SdlApi {
     decltype(&SDL_AudioStreamFlush) AudioStreamFlush = nullptr;
     decltype(&SDL_FreeAudioStream) FreeAudioStream = nullptr;
     decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
+    decltype(&SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
+    decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
+    decltype(&SDL_free) Free = nullptr;
+    // Since SDL 2.24 only: null before.
+    decltype(&SDL_GetDefaultAudioInfo) GetDefaultAudioInfo = nullptr;
 
     bool bind(const SharedLibrary& library)
     {
@@ -48,7 +54,12 @@ struct SdlApi {
                library.bind(AudioStreamAvailable, "SDL_AudioStreamAvailable") &&
                library.bind(AudioStreamFlush, "SDL_AudioStreamFlush") &&
                library.bind(FreeAudioStream, "SDL_FreeAudioStream") &&
-               library.bind(TLSCleanup, "SDL_TLSCleanup");
+               library.bind(TLSCleanup, "SDL_TLSCleanup") &&
+               library.bind(GetError, "SDL_GetError") &&
+               library.bind(GetNumAudioDevices, "SDL_GetNumAudioDevices") &&
+               library.bind(GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus") &&
+               library.bind(Free, "SDL_free") &&
+               (library.bind(GetDefaultAudioInfo, "SDL_GetDefaultAudioInfo") || true);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "audio/sdl_sound_player.h"
 
 #include "audio/sdl_api.h"
+#include "audio/sdl_audio.h"
 #include "audio/sound_file.h"
 #include "spoken_text.h"
 
@@ -31,16 +32,61 @@ SdlSoundPlayer::~SdlSoundPlayer()
     if (m_state != State::Started) {
         return;
     }
-    const SdlApi* sdl = lazyApi<SdlApi>();
     if (m_device != 0) {
-        sdl->CloseAudioDevice(m_device);
+        lazyApi<SdlApi>()->CloseAudioDevice(m_device);
     }
-    sdl->QuitSubSystem(SDL_INIT_AUDIO);
-    sdl->Quit();
+    releaseSdlAudio();
 }
 
 void SdlSoundPlayer::play(const std::string& path, const std::string& word,
                           std::function<void()> finished)
+{
+    play(path, word, {}, std::move(finished));
+}
+
+void SdlSoundPlayer::addJob(std::function<void()> job)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        if (!m_thread.joinable()) {
+            m_thread = std::thread([this] { run(); });
+        }
+    }
+    m_wake.notify_all();
+}
+
+void SdlSoundPlayer::languages(std::function<void(std::vector<std::string>)> done)
+{
+    addJob([this, done = std::move(done)] { done(m_helper.languages()); });
+}
+
+void SdlSoundPlayer::measure(const std::string& path, std::function<void(double seconds)> done)
+{
+    addJob([this, path, done = std::move(done)] {
+        const int fd = openSoundFile(path);
+        if (fd < 0) {
+            done(-1);
+            return;
+        }
+        int rate = 0;
+        int channels = 0;
+        std::size_t samples = 0;
+        const SoundHelper::Outcome outcome = m_helper.decode(
+            fd, {[&](int r, int c) {
+                     rate = r;
+                     channels = c;
+                 },
+                 [&samples](const std::int16_t*, std::size_t count) { samples += count; }});
+        ::close(fd);
+        done(outcome == SoundHelper::Outcome::Done && rate > 0 && channels > 0 && samples > 0
+                 ? static_cast<double>(samples) / channels / rate
+                 : -1.0);
+    });
+}
+
+void SdlSoundPlayer::play(const std::string& path, const std::string& word,
+                          const std::string& language, std::function<void()> finished)
 {
     // The sound playing now stops at once, whatever the thread is doing.
     ++m_generation;
@@ -49,7 +95,7 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word,
     }
     {
         const std::lock_guard lock(m_mutex);
-        m_next = Request{path, word, std::move(finished)};
+        m_next = Request{path, word, language, std::move(finished)};
         if (!m_thread.joinable()) {
             m_thread = std::thread([this] { run(); });
         }
@@ -60,7 +106,7 @@ void SdlSoundPlayer::play(const std::string& path, const std::string& word,
 void SdlSoundPlayer::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_next && !m_busy; });
+    m_idle.wait(lock, [this] { return !m_next && m_jobs.empty() && !m_busy; });
 }
 
 void SdlSoundPlayer::run()
@@ -68,9 +114,10 @@ void SdlSoundPlayer::run()
     for (;;) {
         Request request;
         std::uint64_t generation = 0;
+        std::function<void()> job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_quit || m_next; });
+            m_wake.wait(lock, [this] { return m_quit || m_next || !m_jobs.empty(); });
             if (m_quit) {
                 // What SDL keeps for each thread that calls it (its error text), which it
                 // frees itself only for its own threads.
@@ -79,9 +126,26 @@ void SdlSoundPlayer::run()
                 }
                 return;
             }
+            m_busy = true;
+            if (!m_next) {
+                job = std::move(m_jobs.front());
+                m_jobs.erase(m_jobs.begin());
+            }
+        }
+        if (job) {
+            job();
+            m_helperPid = m_helper.pid();
+            {
+                const std::lock_guard lock(m_mutex);
+                m_busy = false;
+            }
+            m_idle.notify_all();
+            continue;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
             request = std::move(*m_next);
             m_next.reset();
-            m_busy = true;
             generation = m_generation.load();
         }
         handle(request, generation);
@@ -122,15 +186,7 @@ bool SdlSoundPlayer::waitPlayedOut()
 bool SdlSoundPlayer::startAudio()
 {
     if (m_state == State::NotStarted) {
-        const SdlApi* sdl = lazyApi<SdlApi>();
-        m_state = State::Unavailable;
-        if (sdl != nullptr) {
-            // Ctrl+C and SIGTERM must still end the program as they would without SDL.
-            sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
-                m_state = State::Started;
-            }
-        }
+        m_state = acquireSdlAudio() ? State::Started : State::Unavailable;
     }
     return m_state == State::Started;
 }
@@ -249,6 +305,7 @@ void SdlSoundPlayer::handle(const Request& request, std::uint64_t generation)
     }
     const std::string text = spokenText(request.word);
     if (!text.empty()) {
+        m_helper.setLanguage(request.language);
         Output output{*this, generation};
         m_helper.speak(text, sinks(output));
         output.finish();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct _SDL_AudioStream;
 
@@ -47,6 +48,19 @@ public:
     // when nothing sounds), unless a new request or the player's end comes first.
     void play(const std::string& path, const std::string& word,
               std::function<void()> finished = {});
+    // The same, with `word` spoken in `language` (a language tag; empty for the desktop's).
+    void play(const std::string& path, const std::string& word, const std::string& language,
+              std::function<void()> finished);
+
+    // Asks the sound helper which languages the installed voices speak; `done` is called
+    // on the player's thread with their tags (none when it cannot say), once, unless the
+    // player's end comes first. Sounds asked for meanwhile go first.
+    void languages(std::function<void(std::vector<std::string>)> done);
+
+    // Has the sound helper decode the sound file at `path` without playing it; `done` is
+    // called as for languages() with how many seconds it plays, or a negative number when
+    // it cannot be played (a Read would speak its word instead).
+    void measure(const std::string& path, std::function<void(double seconds)> done);
 
     // Returns once every request made so far has been dealt with: its samples queued, or
     // given up. For tests and the benchmarks.
@@ -59,12 +73,14 @@ private:
     struct Request {
         std::string path;
         std::string word;
+        std::string language;
         std::function<void()> finished;
     };
     // Waits until what is queued has been played, or a new request or the end comes;
     // true when it was played out.
     bool waitPlayedOut();
     void run();
+    void addJob(std::function<void()> job);
     void handle(const Request& request, std::uint64_t generation);
     bool startAudio();
     bool openDevice();
@@ -79,6 +95,8 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::optional<Request> m_next;
+    // What is asked of the helper besides sounds, in turn, when no sound is waiting.
+    std::vector<std::function<void()>> m_jobs;
     bool m_busy = false;
     bool m_quit = false;
     std::atomic<std::uint64_t> m_generation{0};

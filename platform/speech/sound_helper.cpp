@@ -1,7 +1,9 @@
 #include "speech/sound_helper.h"
 
+#include "list_language.h"
 #include "speech/sound_helper_protocol.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -124,10 +126,13 @@ bool SoundHelper::start()
     while (!m_starts.empty() && now - m_starts.front() > std::chrono::minutes(1)) {
         m_starts.pop_front();
     }
-    if (static_cast<int>(m_starts.size()) >= kMaxStartsPerMinute) {
+    if (m_startOwed) {
+        m_startOwed = false;
+    } else if (static_cast<int>(m_starts.size()) >= kMaxStartsPerMinute) {
         return false;
+    } else {
+        m_starts.push_back(now);
     }
-    m_starts.push_back(now);
 
     std::array<int, 2> pair{};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair.data()) != 0) {
@@ -158,8 +163,10 @@ bool SoundHelper::start()
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     const std::string parent = std::to_string(::getpid());
-    std::array<char*, 3> argv{const_cast<char*>(m_program.c_str()),
-                              const_cast<char*>(parent.c_str()), nullptr};
+    // A tag, checked when it was set: never more than one argument, never a command line.
+    std::array<char*, 4> argv{
+        const_cast<char*>(m_program.c_str()), const_cast<char*>(parent.c_str()),
+        m_language.empty() ? nullptr : const_cast<char*>(m_language.c_str()), nullptr};
     pid_t pid = -1;
     const int spawned =
         ::posix_spawn(&pid, m_program.c_str(), &actions, &attributes, argv.data(), environ);
@@ -216,8 +223,46 @@ SoundHelper::Outcome SoundHelper::speak(const std::string& text, const Sinks& si
                     -1, sinks);
 }
 
+void SoundHelper::setLanguage(const std::string& language)
+{
+    const std::string wanted = isLanguageTag(language) ? language : std::string();
+    if (wanted == m_language) {
+        return;
+    }
+    m_language = wanted;
+    if (m_pid > 0) {
+        stop(false);
+        m_startOwed = true;
+    }
+}
+
+std::vector<std::string> SoundHelper::languages()
+{
+    std::string text;
+    const Sinks none{[](int, int) {}, [](const std::int16_t*, std::size_t) {}};
+    if (exchange(helper::packet({helper::kMagic, helper::Kind::Languages, 0, 0}), -1, none,
+                 &text) != Outcome::Done) {
+        return {};
+    }
+    // Outside data like any other answer: only tags, each once.
+    std::vector<std::string> tags;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string tag = text.substr(from, end - from);
+        std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        if (isLanguageTag(tag) && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
+            tags.push_back(tag);
+        }
+        from = end + 1;
+    }
+    return tags;
+}
+
 SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& request, int fd,
-                                           const Sinks& sinks)
+                                           const Sinks& sinks, std::string* text)
 {
     if (!start() || !helper::sendPacket(m_socket, request, fd)) {
         stop(true);
@@ -236,8 +281,17 @@ SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& req
             return Outcome::Failed;
         }
         switch (answer->kind) {
+        case helper::Kind::LanguageList:
+            if (text == nullptr || formatSeen) {
+                stop(true);
+                return Outcome::Failed;
+            }
+            *text += answer->text;
+            // Said, as a sound is, by its end: Done.
+            formatSeen = true;
+            break;
         case helper::Kind::Format:
-            if (formatSeen) {
+            if (formatSeen || text != nullptr) {
                 stop(true);
                 return Outcome::Failed;
             }

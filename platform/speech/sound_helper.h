@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -50,15 +51,33 @@ public:
     // `text` (already made safe by spokenText()) spoken.
     Outcome speak(const std::string& text, const Sinks& sinks);
 
+    // The language to speak in from the next request on: a language tag (isLanguageTag)
+    // for a voice of that language where one is installed, or empty for the desktop's.
+    // The helper chooses its voice as it starts, so one running with another language is
+    // ended, to be started afresh; that start is not one of the few a minute a failing
+    // helper gets. Anything that is not a tag counts as empty.
+    void setLanguage(const std::string& language);
+    const std::string& language() const { return m_language; }
+
+    // The languages the installed voices speak, as lower-case tags, each once; empty when
+    // the helper cannot say.
+    std::vector<std::string> languages();
+
     // The running helper's process id, or -1. For tests.
     pid_t pid() const { return m_pid; }
 
 private:
     bool start();
     void stop(bool kill);
-    Outcome exchange(const std::vector<unsigned char>& request, int fd, const Sinks& sinks);
+    // Sends a request and takes its answer: samples go to `sinks`, a language list to
+    // `text` (an answer of a kind the request does not take is out of turn).
+    Outcome exchange(const std::vector<unsigned char>& request, int fd, const Sinks& sinks,
+                     std::string* text = nullptr);
 
     std::string m_program;
+    std::string m_language;
+    // The helper was ended for a new language, not for a failure.
+    bool m_startOwed = false;
     int m_socket = -1;
     pid_t m_pid = -1;
     std::deque<std::chrono::steady_clock::time_point> m_starts;

@@ -1,7 +1,9 @@
 // The sound helper: decodes the sound files and speaks the words the program sends it,
 // walled off (sandbox.h) before it reads the first. Started by SoundHelper with its end
-// of the socket pair as descriptor 3 and the program's process id as its one argument.
+// of the socket pair as descriptor 3, the program's process id as its first argument and,
+// when a list names one, the language to speak in as its second.
 
+#include "list_language.h"
 #include "speech/sandbox.h"
 #include "speech/sound_helper_protocol.h"
 #include "speech/sound_helper_service.h"
@@ -11,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <sys/socket.h>
@@ -65,7 +68,11 @@ ssize_t receive(std::vector<unsigned char>& buffer, int& fd)
 // leak check it would run at exit needs a process of its own, which the walls forbid.
 int serve(int argc, char** argv)
 {
-    if (argc != 2) {
+    if (argc != 2 && argc != 3) {
+        return EXIT_FAILURE;
+    }
+    const std::string language = argc == 3 ? argv[2] : "";
+    if (argc == 3 && !isLanguageTag(language)) {
         return EXIT_FAILURE;
     }
     char* end = nullptr;
@@ -78,7 +85,7 @@ int serve(int argc, char** argv)
     // The voice data is read now, while files can still be opened; the synthesiser's
     // output is set up behind the walls, where it finds no sound server to open.
     SpeechSynthesizer speech;
-    speech.load();
+    speech.load(language);
     if (!wallOff(kSocket, static_cast<int>(parent))) {
         return EXIT_FAILURE;
     }

@@ -90,8 +90,15 @@ std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size)
         }
         answer.result = static_cast<Result>(header->value);
         return answer;
+    case Kind::LanguageList:
+        if (payload != header->value || header->value2 != 0) {
+            return std::nullopt;
+        }
+        answer.text.assign(reinterpret_cast<const char*>(bytes + sizeof(Header)), payload);
+        return answer;
     case Kind::Decode:
     case Kind::Speak:
+    case Kind::Languages:
         break;
     }
     return std::nullopt;
@@ -108,6 +115,7 @@ std::optional<Request> readRequest(const unsigned char* bytes, std::size_t size)
     request.kind = header->kind;
     switch (header->kind) {
     case Kind::Decode:
+    case Kind::Languages:
         if (payload != 0) {
             return std::nullopt;
         }
@@ -121,6 +129,7 @@ std::optional<Request> readRequest(const unsigned char* bytes, std::size_t size)
     case Kind::Format:
     case Kind::Samples:
     case Kind::End:
+    case Kind::LanguageList:
         break;
     }
     return std::nullopt;

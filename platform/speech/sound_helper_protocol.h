@@ -32,13 +32,15 @@ inline constexpr int kMaxSoundSeconds = 30;
 
 enum class Kind : std::uint32_t {
     // Requests. Decode carries one open file descriptor (SCM_RIGHTS) and no payload;
-    // Speak carries the word's UTF-8 text.
+    // Speak carries the word's UTF-8 text; Languages carries nothing.
     Decode = 1,
     Speak = 2,
+    Languages = 3, // the languages of the installed voices
     // Answers.
-    Format = 10,  // rate and channels of the samples to come
-    Samples = 11, // 16-bit signed samples in the machine's order, channels interleaved
-    End = 12,     // the answer is complete; value says how it went
+    Format = 10,       // rate and channels of the samples to come
+    Samples = 11,      // 16-bit signed samples in the machine's order, channels interleaved
+    End = 12,          // the answer is complete; value says how it went
+    LanguageList = 13, // to Languages: language tags, one a line; value is the payload's length
 };
 
 // How a request went, in End's value.
@@ -52,7 +54,8 @@ enum class Result : std::uint32_t {
 struct Header {
     std::uint32_t magic = kMagic;
     Kind kind{};
-    std::uint32_t value = 0;  // Format: rate; Samples: sample count; End: Result; Speak: length
+    std::uint32_t value = 0;  // Format: rate; Samples: sample count; End: Result; Speak and
+                              // LanguageList: the payload's length
     std::uint32_t value2 = 0; // Format: channels
 };
 static_assert(sizeof(Header) == 16);
@@ -69,6 +72,7 @@ struct Answer {
     int channels = 0;
     Result result = Result::Done;
     std::vector<std::int16_t> samples;
+    std::string text; // LanguageList
 };
 std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size);
 

@@ -86,7 +86,17 @@ struct Engine {
     bool loaded = false;
     int sampleRate = 0;
     std::string voice;
+    // Listed once, while the voice data can still be read: behind the helper's walls it
+    // cannot be listed again.
+    std::vector<VoiceInfo> voices;
 };
+
+// The language asked for by the first load, before the desktop's.
+std::string& wantedLanguage()
+{
+    static std::string language;
+    return language;
+}
 
 Engine& engine()
 {
@@ -104,12 +114,16 @@ Engine& engine()
             // Nothing to undo; eSpeak NG's Terminate would wait for a thread never started.
             return {};
         }
-        const std::string voice =
-            chooseVoice(speechLanguages(desktopLocaleSettings()), listedVoices(*api));
+        std::vector<VoiceInfo> voices = listedVoices(*api);
+        std::vector<std::string> languages = speechLanguages(desktopLocaleSettings());
+        if (!wantedLanguage().empty()) {
+            languages.insert(languages.begin(), wantedLanguage());
+        }
+        const std::string voice = chooseVoice(languages, voices);
         // The voice before the speed: choosing a voice sets its own.
         const bool ready = !voice.empty() && api->SetVoiceByName(voice.c_str()) == ENS_OK &&
                            api->SetParameter(espeakRATE, kWordsPerMinute, 0) == ENS_OK;
-        return ready ? Engine{true, 0, voice} : Engine{};
+        return ready ? Engine{true, 0, voice, std::move(voices)} : Engine{};
     }();
     return loaded;
 }
@@ -137,8 +151,13 @@ const Engine& startedEngine()
 
 } // namespace
 
-bool SpeechSynthesizer::load()
+bool SpeechSynthesizer::load(const std::string& language)
 {
+    static const bool first = [&language] {
+        wantedLanguage() = language;
+        return true;
+    }();
+    (void)first;
     return engine().loaded;
 }
 
@@ -159,7 +178,7 @@ std::string SpeechSynthesizer::voice() const
 
 std::vector<VoiceInfo> SpeechSynthesizer::installedVoices() const
 {
-    return engine().sampleRate > 0 ? listedVoices(*lazyApi<EspeakApi>()) : std::vector<VoiceInfo>();
+    return engine().voices;
 }
 
 void SpeechSynthesizer::speak(const std::string& text, const Sink& sink)

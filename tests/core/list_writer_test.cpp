@@ -1,10 +1,11 @@
+#include "file_size_limit.h"
+#include "list_language.h"
 #include "list_writer.h"
 #include "test_support.h"
 #include "word_list.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,10 +95,10 @@ TEST(ListText, OneQuotedEntryALineWithoutByteOrderMark)
     entries[1] = {"say \"hi\"", ""};
     const auto text = listText(entries);
     ASSERT_TRUE(std::holds_alternative<std::string>(text));
-    std::string expected = "\"ice cream\",\"/home/teacher/Lists, week 3/ice cream.wav\"\n"
-                           "say \"hi\",\"\"\n";
+    std::string expected = "\"ice cream\",\"/home/teacher/Lists, week 3/ice cream.wav\"\r\n"
+                           "say \"hi\",\"\"\r\n";
     for (int i = 2; i < kListEntries; ++i) {
-        expected += "\"word" + std::to_string(i) + "\",\"word" + std::to_string(i) + ".wav\"\n";
+        expected += "\"word" + std::to_string(i) + "\",\"word" + std::to_string(i) + ".wav\"\r\n";
     }
     EXPECT_EQ(std::get<std::string>(text), expected);
 }
@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"mojibake_valid_utf8", "\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9"},
         RoundTripCase{"c1_controls", "\xC2\x80\xC2\x9F"},
         RoundTripCase{"emoji", "\xF0\x9F\x8D\xA6"},
+        RoundTripCase{"emoji_sequence", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x8F\xAB"},
+        RoundTripCase{"hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
+        RoundTripCase{"arabic_with_comma",
+                      "\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8, \xD9\x82\xD9\x84\xD9\x85"},
+        RoundTripCase{"right_to_left_mark_at_edges", "\xE2\x80\x8F"
+                                                     "abc"
+                                                     "\xE2\x80\x8F"},
         RoundTripCase{"unicode_line_separator", "a\xE2\x80\xA8"
                                                 "b"}),
     CaseName{});
@@ -253,31 +260,7 @@ TEST(WriteWordList, ThroughALinkReplacesTheListItPointsTo)
     EXPECT_EQ(snapshot(folder).size(), 2u);
 }
 
-// Makes a write into files fail past the first few bytes, as a full disk would, even for
-// root; restores the limit when it goes. Past the limit the kernel would also stop the
-// process with SIGXFSZ, so that is ignored meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = SIG_DFL;
-};
+using testing_support::FileSizeLimit;
 
 struct FailureCase {
     const char* name;
@@ -356,9 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false, true}),
     CaseName{});
 
-// Random lists built from the pieces that trouble a list file: every one the writer
-// accepts reads back exactly, and every refusal names a field that holds a quote or a
-// byte that is never UTF-8.
+// Random lists built from the pieces that trouble a list file, with and without a
+// language: every one the writer accepts reads back exactly, language included, and every
+// refusal names a field that holds a quote, a byte that is never UTF-8, or more bytes
+// than a field may have.
 TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
 {
     static const std::vector<std::string> pieces = {
@@ -377,10 +361,15 @@ TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
         "\xE2\x80\xA8",
         "\xF0\x9F\x8D\xA6",
         "\xC2\x85",
+        "\xD7\xA9\xD7\x9C",
+        "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A",
+        "\xE2\x80\x8F",
         ".wav",
         "/",
         "'",
+        std::string(2100, 'w'),
     };
+    static const std::vector<std::string> languages = {"", "fr", "en-gb", "pt-br", "cmn"};
     std::mt19937 random(20240611);
     const auto pick = [&random](unsigned n) {
         return std::uniform_int_distribution<unsigned>(0, n - 1)(random);
@@ -390,7 +379,7 @@ TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
         const unsigned count = pick(7);
         for (unsigned i = 0; i < count; ++i) {
             // Quotes and invalid bytes are rarer, so that most lists can be written at all.
-            const unsigned roll = pick(160);
+            const unsigned roll = pick(200);
             if (roll < 2) {
                 text += '"';
             } else if (roll == 2) {
@@ -405,17 +394,21 @@ TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
     int written = 0;
     int refused = 0;
     int withQuotes = 0; // written lists with a quote in some field
+    int tooLong = 0;    // refusals of a field past the bound
     for (int round = 0; round < 1000; ++round) {
         WordEntries entries;
         for (WordEntry& entry : entries) {
             entry = {field(), field()};
         }
-        const auto text = listText(entries);
+        const std::string& language = languages[pick(static_cast<unsigned>(languages.size()))];
+        const auto text = listText(entries, language);
         if (const auto* fault = std::get_if<ListWriteError>(&text)) {
             ++refused;
             const WordEntry& row = entries[static_cast<std::size_t>(fault->entry)];
             const std::string& named = fault->field == ListField::Word ? row.word : row.sound;
-            EXPECT_NE(named.find_first_of("\"\xFF"), std::string::npos)
+            tooLong += fault->kind == ListWriteErrorKind::FieldTooLong;
+            EXPECT_TRUE(named.find_first_of("\"\xFF") != std::string::npos ||
+                        named.size() > kMaxFieldBytes)
                 << "round " << round << " refused a field it could have written";
             continue;
         }
@@ -426,14 +419,16 @@ TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
             })) {
             ++withQuotes;
         }
-        EXPECT_EQ(readBack(writeTemp("random.tst", std::get<std::string>(text))), entries)
-            << "round " << round;
+        const std::string path = writeTemp("random.tst", std::get<std::string>(text));
+        EXPECT_EQ(readBack(path), entries) << "round " << round;
+        EXPECT_EQ(readListLanguage(path), language) << "round " << round;
     }
     fs::remove(scratchFolder() / "random.tst");
-    // Both paths must have been taken often enough to mean something.
+    // Every path must have been taken often enough to mean something.
     EXPECT_GT(written, 300);
     EXPECT_GT(refused, 300);
     EXPECT_GT(withQuotes, 40);
+    EXPECT_GT(tooLong, 40);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ struct FailedLoadCase {
 std::string stateOf(const QuizBoard& board)
 {
     const ScoreLine& score = board.score();
-    std::string state = board.listPath() + "|" +
+    std::string state = board.listPath() + "|" + board.listLanguage() + "|" +
                         (score.percent ? std::to_string(*score.percent) : "none") + "|" +
                         score.edit.value_or("no edit") + "|" + (score.shown ? "shown" : "hidden");
     for (int i = 0; i < kRowCount; ++i) {
@@ -187,6 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
                       secondListUpTo(2, "knight," + std::string(kMaxFieldBytes + 1, 'k'))),
             LoadErrorKind::FieldTooLong}),
     testing_support::CaseName());
+
+TEST(ListLoad, TakesTheLanguageOfTheListsWordsUntilTheNextListLoads)
+{
+    QuizBoard board;
+    const std::string french = secondListUpTo(10, "\"#language\",\"fr\"\r\n");
+    ASSERT_FALSE(board.LoadList(writeTemp("french.tst", french)));
+    EXPECT_EQ(board.listLanguage(), "fr");
+    EXPECT_EQ(board.Words(), kSecondWords);
+    // A list that fails leaves the language with the rest.
+    ASSERT_TRUE(board.LoadList(
+        writeTemp("eight_german.tst", secondListUpTo(8, "\"#language\",\"de\"\r\n"))));
+    EXPECT_EQ(board.listLanguage(), "fr");
+    // Starting again, in the same order or another, is the same list in the same language.
+    board.restart();
+    EXPECT_EQ(board.listLanguage(), "fr");
+    board.restartInAnotherOrder(7);
+    EXPECT_EQ(board.listLanguage(), "fr");
+    ASSERT_FALSE(board.LoadList(fixture("ten.tst")));
+    EXPECT_EQ(board.listLanguage(), "");
+}
 
 TEST(ListLoad, FailedLoadDoesNotBlockTheNext)
 {

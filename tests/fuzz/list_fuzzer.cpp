@@ -2,13 +2,15 @@
 // give ten entries or a clean failure, never a crash, a hang, a leak or unbounded memory;
 // whatever loads must be well-formed UTF-8 within the field bound, read the same wherever
 // the reader's buffer happens to be refilled, and the board must hold exactly what the
-// reader read; a finished board must judge, show and score its rows by its rules, try
-// again exactly the rows not spelt as listed, and start again in another order of the
-// same entries. Where letters are marked is marks_fuzzer.cpp's job: aligning two long
-// words here cost more than all the reading (this target ran at a fifth of its speed), so
-// the answers this one marks are a few bytes long.
+// reader read; the language after the tenth entry is exactly the two fields that name it; a
+// finished board must judge, show and score its rows by its rules, try again exactly the
+// rows not spelt as listed, and start again in another order of the same entries. Where
+// letters are marked is marks_fuzzer.cpp's job: aligning two long words here cost more
+// than all the reading (this target ran at a fifth of its speed), so the answers this one
+// marks are a few bytes long.
 
 #include "fuzz_support.h"
+#include "list_language.h"
 #include "quiz_board.h"
 #include "text_encoding.h"
 #include "word_list.h"
@@ -118,6 +120,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (listError && listError->kind == LoadErrorKind::EndsEarly) {
             listError->entriesRead = static_cast<int>(fields.texts.size() / 2);
         }
+    }
+
+    // The language of the words: the twenty-first and twenty-second fields when they are
+    // "#language" and a tag, lower case; none otherwise.
+    const std::string language = readListLanguage(listPath);
+    const bool named = fields.texts.size() >= kFields + 2 &&
+                       fields.texts[kFields] == kLanguageField &&
+                       isLanguageTag(fields.texts[kFields + 1]);
+    check(language.empty() != named);
+    if (named) {
+        std::string lower = fields.texts[kFields + 1];
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+        check(language == lower);
     }
 
     if (size > kBuffer / 2) {

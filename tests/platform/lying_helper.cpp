@@ -4,6 +4,7 @@
 
 #include "speech/sound_helper_protocol.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -59,6 +60,14 @@ int main()
     } else if (how == "two_formats") {
         send({kMagic, Kind::Format, 22050, 1});
         send({kMagic, Kind::Format, 22050, 1});
+    } else if (how == "language_list_to_a_sound") {
+        const std::string text = "fr\n";
+        sendPacket(kSocket, packet({kMagic, Kind::LanguageList, 3, 0}, text.data(), text.size()));
+    } else if (how == "hostile_language_list") {
+        const std::string text = "fr\n; rm -rf ~\nEN-GB\n../x\n\nfr\n" + std::string(300, 'a');
+        sendPacket(kSocket,
+                   packet({kMagic, Kind::LanguageList, static_cast<std::uint32_t>(text.size()), 0},
+                          text.data(), text.size()));
     } else if (how == "unknown_kind") {
         send({kMagic, static_cast<Kind>(99), 0, 0});
     } else if (how == "never_answers") {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -113,6 +114,58 @@ TEST_F(SoundHelperTest, DecodesAndSpeaksInAProcessOfItsOwnKeptForTheSession)
     std::ifstream maps("/proc/self/maps");
     const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
     EXPECT_EQ(mapped.find("libespeak-ng"), std::string::npos);
+}
+
+// The samples of a word as the helper speaks it.
+std::vector<std::int16_t> spokenSamples(SoundHelper& helper, const std::string& word)
+{
+    std::vector<std::int16_t> samples;
+    helper.speak(word, {[](int, int) {},
+                        [&samples](const std::int16_t* block, std::size_t count) {
+                            samples.insert(samples.end(), block, block + count);
+                        }});
+    return samples;
+}
+
+// A list's language: the helper is started afresh to speak in it, as often as the
+// teacher changes it (a failing helper's few starts a minute are not spent on it), and
+// says which languages its voices have. A word is compared as the first a helper speaks:
+// eSpeak NG says the words after it a little differently.
+TEST_F(SoundHelperTest, SpeaksInTheLanguageAskedForAndListsTheLanguages)
+{
+    SoundHelper helper(kSoundHelper);
+    const std::vector<std::int16_t> english = spokenSamples(helper, "chat");
+    ASSERT_FALSE(english.empty());
+    const std::vector<std::string> languages = helper.languages();
+    for (const char* tag : {"en", "fr", "de", "pt-br", "cy"}) {
+        EXPECT_NE(std::find(languages.begin(), languages.end(), tag), languages.end()) << tag;
+    }
+    EXPECT_GT(languages.size(), 50u);
+    for (const std::string& tag : languages) {
+        EXPECT_EQ(tag.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_ "), std::string::npos) << tag;
+    }
+
+    pid_t before = helper.pid();
+    std::vector<std::int16_t> french;
+    for (int round = 0; round < SoundHelper::kMaxStartsPerMinute + 2; ++round) {
+        helper.setLanguage("fr");
+        EXPECT_EQ(helper.language(), "fr");
+        french = spokenSamples(helper, "chat");
+        ASSERT_FALSE(french.empty()) << "round " << round;
+        EXPECT_NE(helper.pid(), before) << "the helper kept its voice";
+        before = helper.pid();
+        helper.setLanguage("");
+        EXPECT_EQ(spokenSamples(helper, "chat"), english) << "round " << round;
+        EXPECT_NE(helper.pid(), before);
+        before = helper.pid();
+    }
+    EXPECT_NE(french, english);
+    // The same language again, or something that is no tag, changes nothing.
+    helper.setLanguage("");
+    helper.setLanguage("fr -x");
+    EXPECT_EQ(helper.language(), "");
+    EXPECT_FALSE(spokenSamples(helper, "chat").empty());
+    EXPECT_EQ(helper.pid(), before);
 }
 
 TEST_F(SoundHelperTest, WhatIsNotASoundIsSaidSo)
@@ -249,8 +302,18 @@ INSTANTIATE_TEST_SUITE_P(Lies, LyingHelperTest,
                          ::testing::Values("exits", "samples_before_format", "rate_out_of_range",
                                            "payload_shorter_than_its_count", "wrong_magic",
                                            "longer_than_the_longest_sound", "passes_a_descriptor",
-                                           "two_formats", "unknown_kind", "never_answers"),
+                                           "two_formats", "unknown_kind", "never_answers",
+                                           "language_list_to_a_sound"),
                          [](const auto& row) { return std::string(row.param); });
+
+// Only language tags come through, each once, lower case.
+TEST_F(SoundHelperTest, ALanguageListIsTakenAsOutsideData)
+{
+    ::setenv("ORTHAVEL_TEST_LIE", "hostile_language_list", 1);
+    SoundHelper helper(ORTHAVEL_LYING_HELPER);
+    EXPECT_EQ(helper.languages(), (std::vector<std::string>{"fr", "en-gb"}));
+    ::unsetenv("ORTHAVEL_TEST_LIE");
+}
 
 TEST_F(SoundHelperTest, AFailingHelperIsStartedAFewTimesAMinuteAtMost)
 {

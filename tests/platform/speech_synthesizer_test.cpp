@@ -55,12 +55,13 @@ struct DesktopLanguage {
     const char* variable;
     const char* value;
     const char* voice;
+    const char* listLanguage = ""; // the language a list names, loaded with
 };
 
 class VoiceTest : public ::testing::TestWithParam<DesktopLanguage> {};
 
 // The synthesiser starts once a process, so each row starts it in a child of its own.
-TEST_P(VoiceTest, IsTheDesktopsLanguageWhereThereIsOne)
+TEST_P(VoiceTest, IsTheListsLanguageElseTheDesktopsWhereThereIsOne)
 {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     const DesktopLanguage row = GetParam();
@@ -71,6 +72,7 @@ TEST_P(VoiceTest, IsTheDesktopsLanguageWhereThereIsOne)
             }
             ::setenv(row.variable, row.value, 1);
             SpeechSynthesizer speech;
+            speech.load(row.listLanguage);
             const bool started = speech.start();
             std::fprintf(stderr, "voice %s\n", speech.voice().c_str());
             std::exit(started && speech.voice() == row.voice ? 0 : 1);
@@ -81,15 +83,20 @@ TEST_P(VoiceTest, IsTheDesktopsLanguageWhereThereIsOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, VoiceTest,
-    ::testing::Values(DesktopLanguage{"brazilian", "LANG", "pt_BR.UTF-8", "roa/pt-BR"},
-                      DesktopLanguage{"french_canada", "LC_ALL", "fr_CA.UTF-8", "roa/fr"},
-                      DesktopLanguage{"german_first_of_a_list", "LANGUAGE", "de:fr", "gmw/de"},
-                      DesktopLanguage{"american", "LC_MESSAGES", "en_US.UTF-8", "gmw/en-US"},
-                      DesktopLanguage{"no_voice_for_it", "LANG", "xx_YY.UTF-8", "gmw/en"},
-                      // Only a narrower tag, or another written standard, is listed.
-                      DesktopLanguage{"cherokee", "LANG", "chr_US.UTF-8", "iro/chr"},
-                      DesktopLanguage{"nynorsk", "LANG", "nn_NO.UTF-8", "gmq/nb"},
-                      DesktopLanguage{"c_locale", "LANG", "C.UTF-8", "gmw/en"}),
+    ::testing::Values(
+        DesktopLanguage{"brazilian", "LANG", "pt_BR.UTF-8", "roa/pt-BR"},
+        DesktopLanguage{"french_canada", "LC_ALL", "fr_CA.UTF-8", "roa/fr"},
+        DesktopLanguage{"german_first_of_a_list", "LANGUAGE", "de:fr", "gmw/de"},
+        DesktopLanguage{"american", "LC_MESSAGES", "en_US.UTF-8", "gmw/en-US"},
+        DesktopLanguage{"no_voice_for_it", "LANG", "xx_YY.UTF-8", "gmw/en"},
+        // Only a narrower tag, or another written standard, is listed.
+        DesktopLanguage{"cherokee", "LANG", "chr_US.UTF-8", "iro/chr"},
+        DesktopLanguage{"nynorsk", "LANG", "nn_NO.UTF-8", "gmq/nb"},
+        DesktopLanguage{"c_locale", "LANG", "C.UTF-8", "gmw/en"},
+        // A list's language comes before the desktop's, where a voice has it.
+        DesktopLanguage{"french_list_on_a_german_desktop", "LANG", "de_DE.UTF-8", "roa/fr", "fr"},
+        DesktopLanguage{"brazilian_list", "LANG", "C.UTF-8", "roa/pt-BR", "pt-br"},
+        DesktopLanguage{"list_language_without_a_voice", "LANG", "de_DE.UTF-8", "gmw/de", "xx"}),
     testing_support::CaseName());
 
 // A locale's language as Debian names it: "sr" of "sr_RS@latin", "chr" of "chr_US".

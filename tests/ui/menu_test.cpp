@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,9 +176,21 @@ void MenuTest::menusAndAccessKeys()
             items << item->text();
         }
     }
-    QCOMPARE(items, (QStringList{"&Open", "&Print...", "Save as P&DF...", "&Exit",
-                                 "&Try the Wrong Words Again", "&Start Again",
-                                 "Start Again in Another &Order", "Your &Name...", "&About"}));
+    QCOMPARE(items, (QStringList{"&Open", "&New List...", "Edit &List...", "&Print...",
+                                 "Save as P&DF...", "&Exit", "&Try the Wrong Words Again",
+                                 "&Start Again", "Start Again in Another &Order", "Your &Name...",
+                                 "&About"}));
+    // Each item of a menu has an access key of its own.
+    for (QMenu* menu : {h.form->File(), h.form->Test(), h.form->Help()}) {
+        QSet<QChar> keys;
+        for (QAction* item : menu->actions()) {
+            const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(item->text()));
+            const QChar key = item->text().at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+            keys.insert(key);
+        }
+    }
 
     // Alt+F opens File, then O chooses Open.
     QTest::keyClick(h.form.get(), Qt::Key_F, Qt::AltModifier);

@@ -6,8 +6,10 @@
 #include "seams/printer.h"
 #include "seams/screen_reader.h"
 #include "seams/sound_output.h"
+#include "seams/sound_recorder.h"
 #include "test_window/main_window.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QWidget>
 
@@ -22,19 +24,37 @@ namespace orthavel::testing_support {
 // Stand-ins for the platform: they remember what the window asked of them.
 struct SoundLog {
     std::vector<std::string> played;
-    std::vector<std::string> words; // what would be spoken were the recording unplayable
-    std::function<void()> finished; // the last sound's, to be called as its end
+    std::vector<std::string> words;     // what would be spoken were the recording unplayable
+    std::vector<std::string> languages; // and in which language
+    std::vector<std::string> measured;  // the files asked how long they play
+    std::function<void()> finished;     // the last sound's, to be called as its end
+    // What the voices speak, as the output answers when asked.
+    std::vector<std::string> voiceLanguages = {"de", "en", "en-gb", "fr", "pt-br"};
 };
 
 class RecordingSoundOutput final : public SoundOutput {
 public:
     explicit RecordingSoundOutput(SoundLog& log) : m_log(log) {}
-    void play(const std::string& path, const std::string& word,
+    void play(const std::string& path, const std::string& word, const std::string& language,
               std::function<void()> finished) override
     {
         m_log.played.push_back(path);
         m_log.words.push_back(word);
+        m_log.languages.push_back(language);
         m_log.finished = std::move(finished);
+    }
+    void languages(std::function<void(std::vector<std::string>)> done) override
+    {
+        done(m_log.voiceLanguages);
+    }
+    // A file plays for a second when it is there and is not a ".txt", as a decoder would
+    // refuse one.
+    void measure(const std::string& path, std::function<void(double seconds)> done) override
+    {
+        m_log.measured.push_back(path);
+        const bool sound = QFileInfo::exists(QString::fromStdString(path)) &&
+                           !QString::fromStdString(path).endsWith(QLatin1String(".txt"));
+        done(sound ? 1.0 : -1.0);
     }
 
 private:
@@ -45,6 +65,12 @@ struct MessageLog {
     std::vector<QString> texts;
     std::vector<QString> details;
     std::vector<bool> parentShown;
+    // The questions asked, with the choices each offered, and the answers to give in turn
+    // (Cancel once they run out).
+    std::vector<QString> questions;
+    std::vector<QString> questionDetails;
+    std::vector<std::vector<MessageBoxes::Choice>> offered;
+    std::vector<MessageBoxes::Choice> answers;
 };
 
 class RecordingMessageBoxes final : public MessageBoxes {
@@ -55,6 +81,19 @@ public:
         m_log.texts.push_back(text);
         m_log.details.push_back(detail);
         m_log.parentShown.push_back(parent != nullptr && parent->isVisible());
+    }
+    Choice ask(QWidget*, const QString& text, const QString& detail,
+               const std::vector<Choice>& choices) override
+    {
+        m_log.questions.push_back(text);
+        m_log.questionDetails.push_back(detail);
+        m_log.offered.push_back(choices);
+        if (m_log.answers.empty()) {
+            return Choice::Cancel;
+        }
+        const Choice answer = m_log.answers.front();
+        m_log.answers.erase(m_log.answers.begin());
+        return answer;
     }
 
 private:
@@ -70,7 +109,24 @@ struct DialogLog {
     QString saveAnswer;
     std::vector<QString> saveFolders;
     std::vector<QString> saveNames;
+    // The editor's dialogs: the paths they give back in turn (empty: cancelled), and
+    // where each started.
+    std::vector<QString> saveAnswers;
+    std::vector<QString> soundAnswers;
+    std::vector<QString> saveSuggested;
+    std::vector<QString> soundFolders;
 };
+
+// The first of `answers`, taken off; empty when none is left.
+inline QString next(std::vector<QString>& answers)
+{
+    if (answers.empty()) {
+        return {};
+    }
+    const QString answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
 
 class ScriptedFileDialog final : public FileDialog {
 public:
@@ -87,6 +143,16 @@ public:
         m_log.saveNames.push_back(fileName);
         m_log.parents.push_back(parent);
         return m_log.saveAnswer;
+    }
+    QString showSaveList(QWidget*, const QString& suggested) override
+    {
+        m_log.saveSuggested.push_back(suggested);
+        return next(m_log.saveAnswers);
+    }
+    QString showChooseSound(QWidget*, const QString& folder) override
+    {
+        m_log.soundFolders.push_back(folder);
+        return next(m_log.soundAnswers);
     }
 
 private:
@@ -171,6 +237,71 @@ private:
     const ScreenReaderState& m_state;
 };
 
+// The microphone, as the test drives it: whether there is one, whether a recording
+// starts, and the level and the end the test gives it.
+struct RecorderState {
+    QString unavailable; // the reason there is no microphone; empty when there is one
+    QString refusal;     // when not empty, start() fails with it
+    int starts = 0;
+    int stops = 0;
+    bool recording = false;
+    std::function<void(float)> level;
+    std::function<void(RecordedSound)> ended;
+    std::function<RecordedSound()> onStop = [] { return of(0.8); };
+
+    // Ends the recording under way as the real one would, on the window's thread.
+    void end(RecordedSound sound)
+    {
+        recording = false;
+        auto done = std::move(ended);
+        ended = {};
+        level = {};
+        if (done) {
+            done(std::move(sound));
+        }
+    }
+    // A recording of `seconds` at 44.1 kHz, each sample `value`.
+    static RecordedSound of(double seconds, std::int16_t value = 1000,
+                            RecordedSound::End how = RecordedSound::End::Stopped)
+    {
+        RecordedSound sound;
+        sound.end = how;
+        sound.rate = 44100;
+        sound.samples.assign(static_cast<std::size_t>(seconds * 44100), value);
+        return sound;
+    }
+};
+
+class ScriptedRecorder final : public SoundRecorder {
+public:
+    explicit ScriptedRecorder(RecorderState& state) : m_state(state) {}
+    QString unavailableReason() override { return m_state.unavailable; }
+    bool start(std::function<void(float)> level, std::function<void(RecordedSound)> ended,
+               QString* why) override
+    {
+        if (!m_state.refusal.isEmpty()) {
+            *why = m_state.refusal;
+            return false;
+        }
+        ++m_state.starts;
+        m_state.recording = true;
+        m_state.level = std::move(level);
+        m_state.ended = std::move(ended);
+        return true;
+    }
+    // A stop ends the recording with what the test's `onStop` gives.
+    void stop() override
+    {
+        ++m_state.stops;
+        if (m_state.recording && m_state.onStop) {
+            m_state.end(m_state.onStop());
+        }
+    }
+
+private:
+    RecorderState& m_state;
+};
+
 // Every seam of the window, recorded.
 struct Recorders {
     SoundLog sounds;
@@ -179,6 +310,7 @@ struct Recorders {
     PrintLog prints;
     ScreenReaderState screenReader;
     NameLog names;
+    RecorderState microphone;
 
     WindowSeams seams()
     {
@@ -187,7 +319,8 @@ struct Recorders {
                 std::make_unique<ScriptedFileDialog>(dialog),
                 std::make_unique<RecordingPrinter>(prints),
                 std::make_unique<SettableScreenReader>(screenReader),
-                std::make_unique<ScriptedNamePrompt>(names)};
+                std::make_unique<ScriptedNamePrompt>(names),
+                std::make_unique<ScriptedRecorder>(microphone)};
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,6 +106,49 @@ QString QtFileDialog::showSavePdf(QWidget* parent, const QString& folder, const 
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(folder);
     dialog.selectFile(fileName);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    fitAndCentre(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtFileDialog::showSaveList(QWidget* parent, const QString& suggested)
+{
+    keepNoSettings();
+    QFileDialog dialog(parent, QCoreApplication::translate("QtFileDialog", "Save List"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension becomes a list: "week 4" saves "week 4.tst".
+    dialog.setNameFilter(QCoreApplication::translate("QtFileDialog", "Word lists (*.tst)"));
+    dialog.setDefaultSuffix(QStringLiteral("tst"));
+    const QFileInfo start(suggested);
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.fileName());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    fitAndCentre(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtFileDialog::showChooseSound(QWidget* parent, const QString& folder)
+{
+    keepNoSettings();
+    QFileDialog dialog(parent, QCoreApplication::translate("QtFileDialog", "Choose a Sound"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // What the sound helper decodes, by the names phones and programs give them; any
+    // other file may still be chosen through "All files".
+    dialog.setNameFilters({QCoreApplication::translate(
+                               "QtFileDialog", "Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG "
+                                               "*.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)"),
+                           QCoreApplication::translate("QtFileDialog", "All files (*)")});
+    dialog.setDirectory(folder);
     dialog.setWindowModality(Qt::ApplicationModal);
     fitAndCentre(dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

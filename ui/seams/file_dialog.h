@@ -6,7 +6,8 @@ class QWidget;
 
 namespace orthavel {
 
-// The Open and Save dialogs.
+// The Open dialog, the printed page's Save dialog and the editor's dialogs. The Save and
+// editor dialogs give back the full path chosen, or an empty text when the user cancels.
 class FileDialog {
 public:
     virtual ~FileDialog() = default;
@@ -19,6 +20,10 @@ public:
     // an empty text when the user cancels or closes the dialog.
     virtual QString showSavePdf(QWidget* parent, const QString& folder,
                                 const QString& fileName) = 0;
+    // Where to save a list, starting at `suggested` (a path; its folder and name).
+    virtual QString showSaveList(QWidget* parent, const QString& suggested) = 0;
+    // A sound file for a word, starting in `folder`.
+    virtual QString showChooseSound(QWidget* parent, const QString& folder) = 0;
 };
 
 } // namespace orthavel

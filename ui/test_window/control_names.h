@@ -15,8 +15,9 @@
 //   Text4          the score line
 //   File, FileOpen, FilePrint, FileExit, Help, About: the menus and their items
 //
-// The commands added since are named in the same way: FileSavePdf, and the Test menu with
-// TestTryAgain, TestStartAgain, TestAnotherOrder and TestYourName.
+// The commands added since are named in the same way: FileNewList and FileEditList, which
+// open the list editor, FileSavePdf, and the Test menu with TestTryAgain, TestStartAgain,
+// TestAnotherOrder and TestYourName.
 
 #include <QString>
 
@@ -37,6 +38,8 @@ inline constexpr char kDone[] = "Command2";
 inline constexpr char kScore[] = "Text4";
 inline constexpr char kFileMenu[] = "File";
 inline constexpr char kFileOpen[] = "FileOpen";
+inline constexpr char kFileNewList[] = "FileNewList";
+inline constexpr char kFileEditList[] = "FileEditList";
 inline constexpr char kFilePrint[] = "FilePrint";
 inline constexpr char kFileExit[] = "FileExit";
 inline constexpr char kFileSavePdf[] = "FileSavePdf";

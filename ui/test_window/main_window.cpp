@@ -1,6 +1,7 @@
 #include "test_window/main_window.h"
 
 #include "atspi_screen_reader.h"
+#include "list_editor/list_editor.h"
 #include "program_icon.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
@@ -18,6 +19,8 @@
 #include "test_window/sheet_palette.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -111,6 +114,8 @@ Form1::Form1(WindowSeams seams, QWidget* parent)
 
 Form1::~Form1()
 {
+    // The editor goes while the seams it uses are still here.
+    delete m_editor;
     // The sheet's controls go before the style that draws them.
     delete takeCentralWidget();
 }
@@ -258,6 +263,9 @@ void Form1::createMenus()
     m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QLatin1String(controlName::kFileMenu));
     m_fileOpen = m_fileMenu->addAction(tr("&Open"));
+    // "Edit &List...": E is Exit's.
+    m_fileNewList = m_fileMenu->addAction(tr("&New List..."));
+    m_fileEditList = m_fileMenu->addAction(tr("Edit &List..."));
     m_filePrint = m_fileMenu->addAction(tr("&Print..."));
     m_fileSavePdf = m_fileMenu->addAction(tr("Save as P&DF..."));
     m_fileExit = m_fileMenu->addAction(tr("&Exit"));
@@ -271,6 +279,8 @@ void Form1::createMenus()
     m_helpMenu->setObjectName(QLatin1String(controlName::kHelpMenu));
     m_about = m_helpMenu->addAction(tr("&About"));
     m_fileOpen->setObjectName(QLatin1String(controlName::kFileOpen));
+    m_fileNewList->setObjectName(QLatin1String(controlName::kFileNewList));
+    m_fileEditList->setObjectName(QLatin1String(controlName::kFileEditList));
     m_filePrint->setObjectName(QLatin1String(controlName::kFilePrint));
     m_fileSavePdf->setObjectName(QLatin1String(controlName::kFileSavePdf));
     m_fileExit->setObjectName(QLatin1String(controlName::kFileExit));
@@ -328,6 +338,8 @@ void Form1::connectEvents()
          [this]() -> const std::vector<int>& { return m_board.tries(); }},
         this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
+    connect(m_fileNewList, &QAction::triggered, this, [this] { openEditor(EditorFor::NewList); });
+    connect(m_fileEditList, &QAction::triggered, this, [this] { openEditor(EditorFor::ThisList); });
     connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
     connect(m_fileSavePdf, &QAction::triggered, m_commands, &MenuCommands::FileSavePdf);
     connect(m_fileExit, &QAction::triggered, m_commands, &MenuCommands::FileExit);
@@ -364,12 +376,55 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
     return true;
 }
 
+ListEditor* Form1::editor() const
+{
+    return m_editor;
+}
+
+void Form1::openEditor(EditorFor list)
+{
+    if (m_editor != nullptr) {
+        // One editor at a time: the one open comes to the front, its changes kept.
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    EditorList start;
+    if (list == EditorFor::ThisList) {
+        start.path = m_board.listPath();
+        start.language = m_board.listLanguage();
+        for (int i = 0; i < kRowCount; ++i) {
+            start.entries[index(i)] = {m_board.Words()[index(i)], m_board.Sounds()[index(i)]};
+        }
+    }
+    m_editor = new ListEditor(
+        {*m_seams.sound, m_seams.recorder.get(), *m_seams.messages, *m_seams.files}, start, this);
+    if (list == EditorFor::ThisList) {
+        // The test takes the list as saved, through the one load sequence.
+        connect(m_editor, &ListEditor::saved, this, [this](const QString& path) {
+            loadList(QFile::encodeName(path).toStdString(), LoadCaller::FileOpen);
+        });
+    }
+    m_editor->show();
+    m_editor->activateWindow();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (m_editor != nullptr && m_editor->isVisible() && !m_editor->close()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void Form1::command1Click(int i)
 {
     const std::string& sound = m_board.Sounds()[index(i)];
     const std::string path = resolveSoundPath(sound, m_board.listPath());
     if (!screenReaderRunning()) {
-        m_seams.sound->play(path, m_board.Words()[index(i)], {});
+        m_seams.sound->play(path, m_board.Words()[index(i)], m_board.listLanguage(), {});
         Text1(i)->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -388,7 +443,7 @@ void Form1::command1Click(int i)
             Text1(i)->setFocus(Qt::OtherFocusReason);
         }
     };
-    m_seams.sound->play(path, m_board.Words()[index(i)], moveOn);
+    m_seams.sound->play(path, m_board.Words()[index(i)], m_board.listLanguage(), moveOn);
     QTimer::singleShot(2000, this, moveOn);
 }
 

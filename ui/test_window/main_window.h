@@ -1,9 +1,10 @@
 #pragma once
 
-// Form1, the program's one window. Data flows one way round: a control's event goes
-// to the board through one setter (SetAnswer, FinishQuiz, ...); the board reports each
-// change it makes; mirror() copies that one item into its control. No rule of the test
-// lives here, and no control's text is read back as state.
+// Form1, the pupil's window. Data flows one way round: a control's event goes to the
+// board through one setter (SetAnswer, FinishQuiz, ...); the board reports each change it
+// makes; mirror() copies that one item into its control. No rule of the test lives here,
+// and no control's text is read back as state. The teacher's list editor opens beside it
+// (File > New List..., Edit List...); a list saved from Edit List... is loaded afresh.
 
 #include "quiz_board.h"
 #include "seams/file_dialog.h"
@@ -12,8 +13,10 @@
 #include "seams/printer.h"
 #include "seams/screen_reader.h"
 #include "seams/sound_output.h"
+#include "seams/sound_recorder.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -30,6 +33,7 @@ class QStyle;
 namespace orthavel {
 
 class FlatLineEdit;
+class ListEditor;
 class MarkerField;
 class MenuCommands;
 
@@ -42,6 +46,8 @@ struct WindowSeams {
     // None: the desktop's own (AT-SPI), asked once the first frame is on the screen.
     std::unique_ptr<ScreenReader> screenReader;
     std::unique_ptr<NamePrompt> names;
+    // The list editor's microphone; none: recording is not available.
+    std::unique_ptr<SoundRecorder> recorder;
 };
 
 class Form1 : public QMainWindow {
@@ -70,6 +76,8 @@ public:
     QMenu* Test() const { return m_testMenu; }
     QMenu* Help() const { return m_helpMenu; }
     QAction* FileOpen() const { return m_fileOpen; }
+    QAction* FileNewList() const { return m_fileNewList; }
+    QAction* FileEditList() const { return m_fileEditList; }
     QAction* FilePrint() const { return m_filePrint; }
     QAction* FileSavePdf() const { return m_fileSavePdf; }
     QAction* FileExit() const { return m_fileExit; }
@@ -79,8 +87,13 @@ public:
     QAction* TestYourName() const { return m_yourName; }
     QAction* About() const { return m_about; }
 
+    // The list editor while one is open, else none.
+    ListEditor* editor() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The editor closes first, and may keep the window open to save its changes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static std::size_t index(int i) { return static_cast<std::size_t>(i); }
@@ -107,6 +120,10 @@ private:
     // the focus staying where it was.
     enum class LoadCaller { StartUp, FileOpen };
     bool loadList(const std::string& path, LoadCaller caller);
+
+    // Opens the list editor on a new list, or on the list of the test; one at a time.
+    enum class EditorFor { NewList, ThisList };
+    void openEditor(EditorFor list);
 
     void command1Click(int i);
     void finishClick();
@@ -138,6 +155,8 @@ private:
     QMenu* m_testMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QAction* m_fileOpen = nullptr;
+    QAction* m_fileNewList = nullptr;
+    QAction* m_fileEditList = nullptr;
     QAction* m_filePrint = nullptr;
     QAction* m_fileSavePdf = nullptr;
     QAction* m_fileExit = nullptr;
@@ -147,6 +166,7 @@ private:
     QAction* m_yourName = nullptr;
     QAction* m_about = nullptr;
     MenuCommands* m_commands = nullptr;
+    QPointer<ListEditor> m_editor;
     // Set while the board's changes are copied into the controls: what the program writes
     // is not taken for the pupil's answer.
     bool m_mirroring = false;

@@ -1,0 +1,399 @@
+#include "file_size_limit.h"
+#include "list_language.h"
+#include "list_save.h"
+#include "test_support.h"
+#include "word_list.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+namespace orthavel {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = SoundSource::Kind;
+
+fs::path freshFolder(const std::string& name)
+{
+    const fs::path folder = testing_support::scratchFolder() / ("save-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::string contentOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void put(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Every file of a folder with its bytes, and what any other thing is.
+std::map<std::string, std::string> snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::string> held;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        const std::string name = item.path().filename().string();
+        held[name] = item.is_regular_file() ? contentOf(item.path()) : "<not a file>";
+    }
+    return held;
+}
+
+SoundSource spoken()
+{
+    return {};
+}
+SoundSource named(const std::string& name, const std::string& path)
+{
+    return {Kind::Named, name, path, nullptr};
+}
+SoundSource chosen(const fs::path& path)
+{
+    return {Kind::File, {}, path.string(), nullptr};
+}
+SoundSource recorded(std::int16_t level, std::size_t count = 4)
+{
+    auto samples = std::make_shared<RecordedSamples>();
+    samples->samples.assign(count, level);
+    samples->rate = 44100;
+    return {Kind::Recording, {}, {}, samples};
+}
+
+// A request for the list `list.tst` in `folder`: rows spoken with the words word0 to
+// word9 unless the test sets them.
+ListSaveRequest request(const fs::path& folder)
+{
+    ListSaveRequest r;
+    r.path = (folder / "list.tst").string();
+    for (int i = 0; i < kListEntries; ++i) {
+        r.rows[static_cast<std::size_t>(i)] = {"word" + std::to_string(i), spoken()};
+    }
+    return r;
+}
+
+// Writes a recording as its samples' raw bytes, or fails with `failure` from the
+// `failAt`-th recording on.
+struct FakeWaveWriter {
+    int failAt = -1;
+    int failure = ENOSPC;
+    int calls = 0;
+    int operator()(const std::string& path, const RecordedSamples& recording)
+    {
+        if (failAt >= 0 && calls++ >= failAt) {
+            put(path, "half a sound");
+            return failure;
+        }
+        ++calls;
+        put(path, rawOf(recording));
+        return 0;
+    }
+    static std::string rawOf(const RecordedSamples& recording)
+    {
+        return {reinterpret_cast<const char*>(recording.samples.data()),
+                recording.samples.size() * sizeof(std::int16_t)};
+    }
+};
+
+std::string soundOf(const ListSavePlan& plan, int row)
+{
+    return plan.entries[static_cast<std::size_t>(row)].sound;
+}
+
+TEST(PlanListSave, NamesNewSoundsAfterTheirWordsAndKeepsTheRest)
+{
+    const fs::path folder = freshFolder("names");
+    const fs::path elsewhere = freshFolder("names-elsewhere");
+    put(elsewhere / "IMG 0042.M4A", "phone");
+    put(folder / "because.wav", "old");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"ice cream", recorded(1)};
+    r.rows[1] = {"Friend", recorded(2)};
+    r.rows[2] = {"friend", recorded(3)};
+    r.rows[3] = {"because", named("because.wav", (folder / "because.wav").string())};
+    r.rows[4] = {"bird", chosen(elsewhere / "IMG 0042.M4A")};
+    r.rows[5] = {"?!", recorded(4)};
+
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Avoid);
+    EXPECT_EQ(soundOf(plan, 0), "ice-cream.wav");
+    EXPECT_EQ(soundOf(plan, 1), "friend.wav");
+    EXPECT_EQ(soundOf(plan, 2), "friend-2.wav");
+    EXPECT_EQ(soundOf(plan, 3), "because.wav");
+    EXPECT_EQ(soundOf(plan, 4), "bird.m4a");
+    EXPECT_EQ(soundOf(plan, 5), "word-6.wav");
+    EXPECT_EQ(soundOf(plan, 6), "");
+    EXPECT_EQ(plan.entries[0].word, "ice cream");
+    ASSERT_EQ(plan.files.size(), 5u);
+    EXPECT_EQ(plan.files[3].row, 4);
+    EXPECT_TRUE(plan.foreign.empty());
+}
+
+TEST(PlanListSave, NeverTakesANameAnotherRowKeeps)
+{
+    const fs::path folder = freshFolder("kept");
+    put(folder / "friend.wav", "row 0's");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"friend", named("friend.wav", (folder / "friend.wav").string())};
+    r.rows[1] = {"friend", recorded(1)};
+    r.owned = {"friend.wav"};
+    for (const ForeignFiles foreign : {ForeignFiles::Avoid, ForeignFiles::Replace}) {
+        const ListSavePlan plan = planListSave(r, foreign);
+        EXPECT_EQ(soundOf(plan, 0), "friend.wav");
+        EXPECT_EQ(soundOf(plan, 1), "friend-2.wav");
+    }
+}
+
+TEST(PlanListSave, ReplacesWhatTheListOwnsAndAsksAboutTheRest)
+{
+    const fs::path folder = freshFolder("owned");
+    put(folder / "friend.wav", "the list's");
+    put(folder / "island.wav", "another list's");
+    ListSaveRequest r = request(folder);
+    r.rows[1] = {"friend", recorded(1)};
+    r.rows[2] = {"island", recorded(2)};
+    r.owned = {"friend.wav"};
+
+    const ListSavePlan replacing = planListSave(r, ForeignFiles::Replace);
+    EXPECT_EQ(soundOf(replacing, 1), "friend.wav");
+    EXPECT_EQ(soundOf(replacing, 2), "island.wav");
+    EXPECT_EQ(replacing.foreign, std::vector<std::string>{"island.wav"});
+    EXPECT_TRUE(replacing.files[0].replaces && replacing.files[1].replaces);
+
+    const ListSavePlan avoiding = planListSave(r, ForeignFiles::Avoid);
+    EXPECT_EQ(soundOf(avoiding, 1), "friend.wav");
+    EXPECT_EQ(soundOf(avoiding, 2), "island-2.wav");
+    EXPECT_TRUE(avoiding.foreign.empty());
+    EXPECT_FALSE(avoiding.files[1].replaces);
+}
+
+// Where the teacher once kept another list's friend.wav, the list's own friend-2.wav is
+// its word's file from then on, and the question is not asked again.
+TEST(PlanListSave, TakesAgainAFileItOwnsUnderTheWordsName)
+{
+    const fs::path folder = freshFolder("owned-again");
+    put(folder / "friend.wav", "another list's");
+    put(folder / "friend-2.wav", "the list's");
+    put(folder / "friend-3.wav", "the list's too");
+    ListSaveRequest r = request(folder);
+    r.rows[1] = {"friend", recorded(1)};
+    r.rows[2] = {"friend", recorded(2)};
+    r.rows[3] = {"friend", recorded(3)};
+    r.owned = {"friend-2.wav", "friend-3.wav"};
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Replace);
+    EXPECT_EQ(soundOf(plan, 1), "friend-2.wav");
+    EXPECT_EQ(soundOf(plan, 2), "friend-3.wav");
+    // Once its own are taken, a third new file is asked about like any other.
+    EXPECT_EQ(soundOf(plan, 3), "friend.wav");
+    EXPECT_EQ(plan.foreign, std::vector<std::string>{"friend.wav"});
+    EXPECT_EQ(soundOf(planListSave(r, ForeignFiles::Avoid), 3), "friend-4.wav");
+}
+
+TEST(PlanListSave, NeverReplacesWhatIsNoFile)
+{
+    const fs::path folder = freshFolder("not-a-file");
+    fs::create_directory(folder / "friend.wav");
+    fs::create_symlink("nowhere", folder / "friend-2.wav");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"friend", recorded(1)};
+    r.owned = {"friend.wav", "friend-2.wav"};
+    EXPECT_EQ(soundOf(planListSave(r, ForeignFiles::Replace), 0), "friend-3.wav");
+}
+
+TEST(PlanListSave, NamesAChosenFileInTheListsFolderWithoutACopy)
+{
+    const fs::path folder = freshFolder("chosen-here");
+    put(folder / "My Bird.mp3", "tweet");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"bird", chosen(folder / "." / "My Bird.mp3")};
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Avoid);
+    EXPECT_EQ(soundOf(plan, 0), "My Bird.mp3");
+    EXPECT_TRUE(plan.files.empty());
+}
+
+// Save As into another folder: relative names that found their files beside the old
+// list take copies of them along; other names stay as they are.
+TEST(PlanListSave, IntoAnotherFolderTakesTheListsSoundsAlong)
+{
+    const fs::path old = freshFolder("moving-old");
+    const fs::path folder = freshFolder("moving-new");
+    put(old / "friend.wav", "friend");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"friend", named("friend.wav", (old / "friend.wav").string())};
+    r.rows[1] = {"island", named((old / "friend.wav").string(), (old / "friend.wav").string())};
+    r.rows[2] = {"gone", named("gone.wav", "")};
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Avoid);
+    EXPECT_EQ(soundOf(plan, 0), "friend.wav");
+    EXPECT_EQ(soundOf(plan, 1), (old / "friend.wav").string());
+    EXPECT_EQ(soundOf(plan, 2), "gone.wav");
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.files[0].row, 0);
+}
+
+TEST(OwnedSoundNames, AreTheListsSoundsInItsFolder)
+{
+    const fs::path folder = freshFolder("owned-names");
+    fs::create_directory(folder / "sub");
+    std::string text;
+    const std::string sounds[kListEntries] = {
+        "a.wav",   "sub/b.wav", "/elsewhere/c.wav", (folder / "d.wav").string(),
+        "",        "./e.wav",   "sub/../f.wav",     "a.wav",
+        "g h.wav", "."};
+    for (const std::string& sound : sounds) {
+        text += "\"w\",\"" + sound + "\"\r\n";
+    }
+    put(folder / "list.tst", text);
+    EXPECT_EQ(ownedSoundNames((folder / "list.tst").string()),
+              (std::set<std::string>{"a.wav", "d.wav", "e.wav", "f.wav", "g h.wav", "."}));
+    EXPECT_TRUE(ownedSoundNames((folder / "missing.tst").string()).empty());
+}
+
+TEST(CarryOutListSave, WritesTheSoundsAndTheListThatNamesThem)
+{
+    const fs::path folder = freshFolder("writes");
+    const fs::path elsewhere = freshFolder("writes-elsewhere");
+    put(elsewhere / "bird.flac", std::string(200000, 'f'));
+    put(folder / "friend.wav", "the old friend");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"ice cream", recorded(7, 3)};
+    r.rows[1] = {"friend", recorded(9, 5)};
+    r.rows[2] = {"bird", chosen(elsewhere / "bird.flac")};
+    r.language = "fr";
+    r.owned = {"friend.wav"};
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Avoid);
+    FakeWaveWriter writer;
+    ASSERT_EQ(carryOutListSave(r, plan, std::ref(writer)), std::nullopt);
+
+    const auto held = snapshot(folder);
+    EXPECT_EQ(held.size(), 4u) << "a temporary file was left in the folder";
+    EXPECT_EQ(held.at("ice-cream.wav"), FakeWaveWriter::rawOf(*r.rows[0].sound.recording));
+    EXPECT_EQ(held.at("friend.wav"), FakeWaveWriter::rawOf(*r.rows[1].sound.recording));
+    EXPECT_EQ(held.at("bird.flac"), contentOf(elsewhere / "bird.flac"));
+    const auto read = readWordList(r.path);
+    ASSERT_TRUE(std::holds_alternative<WordEntries>(read));
+    EXPECT_EQ(std::get<WordEntries>(read), plan.entries);
+    EXPECT_EQ(readListLanguage(r.path), "fr");
+}
+
+using testing_support::FileSizeLimit;
+
+// A save over an old list, with a recording that replaces the list's own friend.wav, one
+// that takes island.wav from another list (the teacher said yes) and a copy of a chosen
+// file, fails at one step or another; the folder must be exactly as it was.
+struct SaveFailureCase {
+    const char* name;
+    friend void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+    std::function<void(ListSaveRequest&, FakeWaveWriter&, const fs::path& folder)> breakIt;
+    ListSaveError::Step step;
+    int row;
+    WriteFailure cause;
+    bool limitFileSize = false;
+};
+
+class CarryOutFailure : public ::testing::TestWithParam<SaveFailureCase> {};
+
+TEST_P(CarryOutFailure, LeavesTheOldListAndItsSoundsByteForByte)
+{
+    const SaveFailureCase& c = GetParam();
+    const fs::path folder = freshFolder(c.name);
+    const fs::path elsewhere = freshFolder(std::string(c.name) + "-elsewhere");
+    put(elsewhere / "bird.flac", std::string(100000, 'f'));
+    put(folder / "friend.wav", "the old friend");
+    put(folder / "island.wav", "another list's island");
+    std::string old;
+    for (int i = 0; i < kListEntries; ++i) {
+        old += i == 1 ? "\"friend\",\"friend.wav\"\r\n" : "\"old\",\"\"\r\n";
+    }
+    put(folder / "list.tst", old);
+
+    ListSaveRequest r = request(folder);
+    r.rows[1] = {"friend", recorded(1, 100)};
+    r.rows[2] = {"island", recorded(2, 100)};
+    r.rows[3] = {"bird", chosen(elsewhere / "bird.flac")};
+    r.owned = ownedSoundNames(r.path);
+    FakeWaveWriter writer;
+    c.breakIt(r, writer, folder);
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Replace);
+    ASSERT_EQ(plan.foreign, std::vector<std::string>{"island.wav"});
+    const auto before = snapshot(folder);
+
+    std::optional<ListSaveError> failure;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (c.limitFileSize) {
+            limit.emplace(1000);
+        }
+        failure = carryOutListSave(r, plan, std::ref(writer));
+    }
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, c.step);
+    EXPECT_EQ(failure->row, c.row);
+    EXPECT_EQ(failure->cause, c.cause);
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CarryOutFailure,
+    ::testing::Values(
+        SaveFailureCase{
+            "second_recording_fails",
+            [](ListSaveRequest&, FakeWaveWriter& writer, const fs::path&) { writer.failAt = 1; },
+            ListSaveError::Step::Sound, 2, WriteFailure::NoSpace},
+        SaveFailureCase{"disk_full_copying",
+                        [](ListSaveRequest&, FakeWaveWriter&, const fs::path&) {},
+                        ListSaveError::Step::Sound, 3, WriteFailure::NoSpace, true},
+        SaveFailureCase{"chosen_file_gone",
+                        [](ListSaveRequest& r, FakeWaveWriter&, const fs::path&) {
+                            r.rows[3].sound.path += ".gone";
+                        },
+                        ListSaveError::Step::Sound, 3, WriteFailure::Missing},
+        // Every sound is in place when the list itself is refused.
+        SaveFailureCase{"word_the_list_cannot_hold",
+                        [](ListSaveRequest& r, FakeWaveWriter&, const fs::path&) {
+                            r.rows[9].word = "\"quoted";
+                        },
+                        ListSaveError::Step::List, -1, WriteFailure::None},
+        SaveFailureCase{"list_replaced_by_a_folder",
+                        [](ListSaveRequest& r, FakeWaveWriter&, const fs::path& folder) {
+                            fs::create_directory(folder / "folder.tst");
+                            r.path = (folder / "folder.tst").string();
+                            r.owned = {"friend.wav"};
+                        },
+                        ListSaveError::Step::List, -1, WriteFailure::None},
+        SaveFailureCase{"list_name_not_allowed",
+                        [](ListSaveRequest& r, FakeWaveWriter&, const fs::path& folder) {
+                            r.path = (folder / std::string(300, 'x')).string();
+                            r.owned = {"friend.wav"};
+                        },
+                        ListSaveError::Step::List, -1, WriteFailure::BadName}),
+    testing_support::CaseName{});
+
+// A file that appears under a planned name after the plan is never overwritten.
+TEST(CarryOutListSave, NeverOverwritesAFileThatAppearedSinceThePlan)
+{
+    const fs::path folder = freshFolder("appeared");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"island", recorded(1)};
+    const ListSavePlan plan = planListSave(r, ForeignFiles::Avoid);
+    ASSERT_EQ(soundOf(plan, 0), "island.wav");
+    put(folder / "island.wav", "someone else's");
+    const auto before = snapshot(folder);
+    FakeWaveWriter writer;
+    const auto failure = carryOutListSave(r, plan, std::ref(writer));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, ListSaveError::Step::Sound);
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+} // namespace
+} // namespace orthavel

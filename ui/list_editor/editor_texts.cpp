@@ -1,0 +1,167 @@
+#include "list_editor/editor_texts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cerrno>
+#include <cstring>
+
+namespace orthavel {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ListEditor", text);
+}
+
+QString secondsText(double seconds)
+{
+    return QLocale().toString(seconds, 'f', 1);
+}
+
+QString fileNameOf(const std::string& path)
+{
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+}
+
+} // namespace
+
+QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
+{
+    switch (sound.kind) {
+    case SoundSource::Kind::Spoken:
+        return tr("spoken by the synthesiser");
+    case SoundSource::Kind::Recording: {
+        const double seconds =
+            sound.recording && sound.recording->rate > 0
+                ? static_cast<double>(sound.recording->samples.size()) / sound.recording->rate
+                : 0.0;
+        return tr("recorded %1 s").arg(secondsText(seconds));
+    }
+    case SoundSource::Kind::Named:
+    case SoundSource::Kind::File:
+        break;
+    }
+    const bool named = sound.kind == SoundSource::Kind::Named;
+    const QString name = fileNameOf(named ? sound.name : sound.path);
+    if (named && sound.path.empty()) {
+        return tr("spoken by the synthesiser: %1 is missing").arg(name);
+    }
+    switch (check.state) {
+    case SoundCheck::State::Unknown:
+        return name;
+    case SoundCheck::State::Plays:
+        // One arg() call, so that a "%2" in a file's name stays as it is.
+        return tr("%1, %2 s").arg(name, secondsText(check.seconds));
+    case SoundCheck::State::CannotPlay:
+        return tr("spoken by the synthesiser: %1 cannot be played").arg(name);
+    }
+    return name;
+}
+
+QString languageName(const std::string& tag)
+{
+    const QString text = QString::fromStdString(tag);
+    const QLocale locale(text);
+    if (locale.language() == QLocale::C) {
+        return text;
+    }
+    // A region only when the tag names one ("pt-br", "es-419"); QLocale adds its own.
+    const QStringList parts = text.split(QLatin1Char('-'));
+    const bool region = parts.size() > 1 && (parts[1].size() == 2 || parts[1].size() == 3) &&
+                        (parts[1].size() == 2 || parts[1].front().isDigit());
+    const QString language = QLocale::languageToString(locale.language());
+    if (region) {
+        return tr("%1, %2 (%3)")
+            .arg(language, QLocale::territoryToString(locale.territory()), text);
+    }
+    return tr("%1 (%2)").arg(language, text);
+}
+
+QString wordFaultText(WordFault fault)
+{
+    switch (fault) {
+    case WordFault::None:
+        return {};
+    case WordFault::Quote:
+        return tr("A word in a list cannot hold a double quote (\").");
+    case WordFault::LineBreak:
+        return tr("A word in a list cannot hold a line break.");
+    case WordFault::TooLong:
+        return tr("A word in a list cannot be longer than 4096 bytes.");
+    }
+    return {};
+}
+
+QString writeFailureText(WriteFailure cause, int errorNumber)
+{
+    switch (cause) {
+    case WriteFailure::None:
+        break;
+    case WriteFailure::Missing:
+        return tr("the folder is not there");
+    case WriteFailure::NotPermitted:
+        return tr("you may not write in that folder");
+    case WriteFailure::NoSpace:
+        return tr("the disk is full");
+    case WriteFailure::ReadOnly:
+        return tr("the disk can only be read");
+    case WriteFailure::BadName:
+        return tr("the file name is not allowed there");
+    case WriteFailure::Other:
+        break;
+    }
+    if (errorNumber == ENOSYS) {
+        return tr("the sound library (libsndfile) is missing");
+    }
+    return errorNumber != 0 ? QString::fromLocal8Bit(std::strerror(errorNumber))
+                            : tr("the file could not be written");
+}
+
+QString saveFailureText(const ListSaveError& error, const SaveRows& rows)
+{
+    QString why;
+    if (error.step == ListSaveError::Step::Sound) {
+        const int number = error.row + 1;
+        const bool chosen =
+            error.row >= 0 && error.row < kListEntries &&
+            rows[static_cast<std::size_t>(error.row)].sound.kind != SoundSource::Kind::Recording;
+        if (chosen && error.cause == WriteFailure::Missing) {
+            why = tr("The sound file of word %1 is no longer there.").arg(number);
+        } else {
+            why =
+                tr("The sound of word %1 could not be written: %2.")
+                    .arg(QString::number(number), writeFailureText(error.cause, error.errorNumber));
+        }
+    } else if (error.list) {
+        const ListWriteError& list = *error.list;
+        switch (list.kind) {
+        case ListWriteErrorKind::NotUtf8:
+        case ListWriteErrorKind::FieldTooLong:
+        case ListWriteErrorKind::QuoteNotWritten:
+            why = list.field == ListField::Word
+                      ? tr("Word %1 cannot be written in a list.").arg(list.entry + 1)
+                      : tr("The sound name of word %1 cannot be written in a list.")
+                            .arg(list.entry + 1);
+            break;
+        case ListWriteErrorKind::NotALanguage:
+            why = tr("The language of the words cannot be written in a list.");
+            break;
+        case ListWriteErrorKind::NotAFile:
+            why = tr("Something that is not a list file already has that name.");
+            break;
+        case ListWriteErrorKind::CannotCreate:
+        case ListWriteErrorKind::CannotWrite:
+        case ListWriteErrorKind::CannotReplace:
+            why = tr("The list could not be written: %1.")
+                      .arg(writeFailureText(list.cause, list.errorNumber));
+            break;
+        }
+    }
+    return tr("%1 The list and its sounds are as they were.").arg(why);
+}
+
+} // namespace orthavel

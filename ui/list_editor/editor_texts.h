@@ -1,0 +1,42 @@
+#pragma once
+
+// The editor's values in the teacher's words: what a row's sound is, what a language is
+// called, why a word is refused, why a save failed.
+
+#include "list_save.h"
+#include "list_word.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace orthavel {
+
+// What is known of a sound file's playing: not yet asked, how long it plays, or that it
+// cannot be played (the test would speak the word instead).
+struct SoundCheck {
+    enum class State { Unknown, Plays, CannotPlay };
+    State state = State::Unknown;
+    double seconds = 0;
+};
+
+// A row's sound as it stands: "recorded 0.8 s", "bird.mp3, 1.2 s", "spoken by the
+// synthesiser", or why a named file will be spoken instead.
+QString soundStatusText(const SoundSource& sound, const SoundCheck& check);
+
+// A language tag as a teacher knows it: "French (fr)", "Portuguese, Brazil (pt-br)", or
+// the tag itself when it names no language the toolkit knows.
+QString languageName(const std::string& tag);
+
+// Why a word cannot go into a list.
+QString wordFaultText(WordFault fault);
+
+// Why a save failed, in a sentence or two, ending with the reassurance that the list on
+// disk is as it was. `rows` says which kind of sound a row's failure was about.
+QString saveFailureText(const ListSaveError& error, const SaveRows& rows);
+
+// The cause of a file operation's failure: "the disk is full".
+QString writeFailureText(WriteFailure cause, int errorNumber);
+
+} // namespace orthavel

@@ -1,0 +1,785 @@
+#include "list_editor/list_editor.h"
+
+#include "audio/sound_file.h"
+#include "audio/wave_writer.h"
+#include "list_word.h"
+#include "sound_path.h"
+#include "test_window/accessible_line_edit.h"
+#include "test_window/keyboard_policy.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <unistd.h>
+
+namespace orthavel {
+
+namespace {
+
+QString fromBytes(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string toBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Refuses, at the keystroke or the paste, a word no list can hold, and says why.
+class WordValidator final : public QValidator {
+public:
+    WordValidator(std::function<void(WordFault)> refused, QObject* parent)
+        : QValidator(parent), m_refused(std::move(refused))
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        const QByteArray utf8 = input.toUtf8();
+        const WordFault fault =
+            wordFault(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        if (fault == WordFault::None) {
+            return Acceptable;
+        }
+        m_refused(fault);
+        return Invalid;
+    }
+
+private:
+    std::function<void(WordFault)> m_refused;
+};
+
+// A row's sound as the list names it, found as the test would find it.
+SoundSource namedSound(const std::string& name, const std::string& listPath)
+{
+    if (name.empty()) {
+        return {};
+    }
+    const std::string found = resolveSoundPath(name, listPath);
+    const bool there = ::access(found.c_str(), F_OK) == 0;
+    return {SoundSource::Kind::Named, name, there ? found : std::string(), nullptr};
+}
+
+} // namespace
+
+ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_seams(seams), m_path(list.path), m_languageTag(list.language)
+{
+    AccessibleLineEdit::install();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("ListEditor"));
+    for (int i = 0; i < kListEntries; ++i) {
+        const WordEntry& entry = list.entries[at(i)];
+        m_list[at(i)] = {entry.word, namedSound(entry.sound, m_path)};
+    }
+    m_unavailable = m_seams.recorder == nullptr ? tr("this copy of Orthavel cannot record.")
+                                                : m_seams.recorder->unavailableReason();
+
+    new QVBoxLayout(this);
+    createRows();
+    createFooter();
+    setTabOrder();
+    connectEvents();
+    fillLanguages({});
+    m_seams.sound.languages([guard = QPointer<ListEditor>(this)](std::vector<std::string> tags) {
+        if (guard) {
+            guard->fillLanguages(tags);
+        }
+    });
+    for (int i = 0; i < kListEntries; ++i) {
+        checkSound(i);
+    }
+    setKeyRow(0);
+    showAll();
+    updateTitle();
+    word(0)->setFocus(Qt::OtherFocusReason);
+}
+
+ListEditor::~ListEditor()
+{
+    // A recording still under way ends unheard: its answer comes to no one.
+    if (m_recordingRow >= 0 && m_seams.recorder != nullptr) {
+        m_recordingRow = -1;
+        m_closing = true;
+        m_seams.recorder->stop();
+    }
+}
+
+void ListEditor::createRows()
+{
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Word")), 0, 1);
+    grid->addWidget(new QLabel(tr("Sound")), 0, 2);
+    for (int i = 0; i < kListEntries; ++i) {
+        const QString number = QString::number(i + 1);
+        Row& row = m_rows[at(i)];
+        // Alt and the row's number reach its word: 1 to 9, and 0 for the tenth.
+        row.number = new QLabel(i < 9 ? QStringLiteral("&%1").arg(number) : QStringLiteral("1&0"));
+        row.word = new QLineEdit;
+        row.word->setObjectName(QStringLiteral("Word_%1").arg(i));
+        row.word->setAccessibleName(tr("Word %1").arg(number));
+        row.word->setMinimumWidth(row.word->fontMetrics().averageCharWidth() * 16);
+        row.word->setText(fromUtf8(m_list[at(i)].word));
+        row.word->setValidator(
+            new WordValidator([this, i](WordFault fault) { wordRefused(i, fault); }, row.word));
+        row.word->installEventFilter(this);
+        row.number->setBuddy(row.word);
+
+        row.status = new QLabel;
+        row.status->setObjectName(QStringLiteral("Sound_%1").arg(i));
+        row.status->setWordWrap(true);
+        // The commonest text on one line; longer ones (a file's name) wrap.
+        row.status->setMinimumWidth(
+            row.status->fontMetrics().horizontalAdvance(tr("spoken by the synthesiser")) +
+            row.status->fontMetrics().averageCharWidth());
+        row.status->setTextFormat(Qt::PlainText);
+        row.level = new QProgressBar;
+        row.level->setObjectName(QStringLiteral("Level_%1").arg(i));
+        row.level->setRange(0, 100);
+        row.level->setTextVisible(false);
+        // In the sound's place while recording, never wider than it: the window keeps its size.
+        row.level->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row.level->setAccessibleName(tr("Recording level of word %1").arg(number));
+        row.level->hide();
+        auto* sound = new QHBoxLayout;
+        sound->setContentsMargins(0, 0, 0, 0);
+        sound->addWidget(row.status, 1);
+        sound->addWidget(row.level, 1);
+
+        row.record = new QPushButton(tr("Record"));
+        row.record->setObjectName(QStringLiteral("Record_%1").arg(i));
+        row.play = new QPushButton(tr("Play"));
+        row.play->setObjectName(QStringLiteral("Play_%1").arg(i));
+        row.play->setAccessibleName(tr("Play word %1").arg(number));
+        row.choose = new QPushButton(tr("Choose File..."));
+        row.choose->setObjectName(QStringLiteral("ChooseFile_%1").arg(i));
+        row.choose->setAccessibleName(tr("Choose a sound file for word %1").arg(number));
+        row.remove = new QPushButton(tr("Remove Sound"));
+        row.remove->setObjectName(QStringLiteral("RemoveSound_%1").arg(i));
+        row.remove->setAccessibleName(tr("Remove the sound of word %1").arg(number));
+        for (QPushButton* button : {row.record, row.play, row.choose, row.remove}) {
+            button->setAutoDefault(false);
+            button->installEventFilter(this);
+        }
+
+        const int line = i + 1;
+        grid->addWidget(row.number, line, 0);
+        grid->addWidget(row.word, line, 1);
+        grid->addLayout(sound, line, 2);
+        grid->addWidget(row.record, line, 3);
+        grid->addWidget(row.play, line, 4);
+        grid->addWidget(row.choose, line, 5);
+        grid->addWidget(row.remove, line, 6);
+    }
+    grid->setColumnStretch(2, 1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+}
+
+void ListEditor::createFooter()
+{
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    m_wordNote = new QLabel;
+    m_wordNote->setObjectName(QStringLiteral("WordNote"));
+    m_wordNote->setWordWrap(true);
+    m_wordNote->setTextFormat(Qt::PlainText);
+    m_wordNote->hide();
+    box->addWidget(m_wordNote);
+
+    m_recordingNote = new QLabel;
+    m_recordingNote->setObjectName(QStringLiteral("RecordingNote"));
+    m_recordingNote->setWordWrap(true);
+    m_recordingNote->setTextFormat(Qt::PlainText);
+    m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
+    m_recordingNote->setVisible(!m_unavailable.isEmpty());
+    box->addWidget(m_recordingNote);
+
+    auto* footer = new QHBoxLayout;
+    auto* label = new QLabel(tr("&Language of the words:"));
+    m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("Language"));
+    m_language->setAccessibleName(tr("Language of the words"));
+    label->setBuddy(m_language);
+    m_save = new QPushButton(tr("&Save"));
+    m_save->setObjectName(QStringLiteral("Save"));
+    m_saveAs = new QPushButton(tr("Save &As..."));
+    m_saveAs->setObjectName(QStringLiteral("SaveAs"));
+    m_close = new QPushButton(tr("&Close"));
+    m_close->setObjectName(QStringLiteral("Close"));
+    for (QPushButton* button : {m_save, m_saveAs, m_close}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    footer->addWidget(label);
+    footer->addWidget(m_language);
+    footer->addStretch(1);
+    footer->addWidget(m_save);
+    footer->addWidget(m_saveAs);
+    footer->addWidget(m_close);
+    box->addLayout(footer);
+}
+
+void ListEditor::setTabOrder()
+{
+    std::vector<QWidget*> order;
+    for (const Row& row : m_rows) {
+        order.insert(order.end(), {row.word, row.record, row.play, row.choose, row.remove});
+    }
+    order.insert(order.end(), {m_language, m_save, m_saveAs, m_close});
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
+    }
+}
+
+void ListEditor::connectEvents()
+{
+    for (int i = 0; i < kListEntries; ++i) {
+        const Row& row = m_rows[at(i)];
+        connect(row.word, &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { wordEdited(i, text); });
+        connect(row.record, &QPushButton::clicked, this, [this, i] { recordClicked(i); });
+        connect(row.play, &QPushButton::clicked, this, [this, i] { playClicked(i); });
+        connect(row.choose, &QPushButton::clicked, this, [this, i] { chooseClicked(i); });
+        connect(row.remove, &QPushButton::clicked, this, [this, i] { removeClicked(i); });
+    }
+    // Only the teacher's choice changes the list; filling the box in does not.
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        const std::string tag = m_language->itemData(index).toString().toStdString();
+        if (tag != m_languageTag) {
+            m_languageTag = tag;
+            markModified();
+        }
+    });
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_saveAs, &QPushButton::clicked, this, [this] { saveAs(); });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, [this] {
+        if (m_save->isEnabled()) {
+            save();
+        }
+    });
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+void ListEditor::fillLanguages(const std::vector<std::string>& tags)
+{
+    std::vector<std::pair<QString, std::string>> named;
+    for (const std::string& tag : tags) {
+        named.emplace_back(languageName(tag), tag);
+    }
+    // A language the list names but no voice speaks stays the list's, said so.
+    if (!m_languageTag.empty() && std::none_of(tags.begin(), tags.end(), [this](const auto& t) {
+            return t == m_languageTag;
+        })) {
+        named.emplace_back(tags.empty()
+                               ? languageName(m_languageTag)
+                               : tr("%1, no voice installed").arg(languageName(m_languageTag)),
+                           m_languageTag);
+    }
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    m_language->clear();
+    m_language->addItem(tr("The desktop's language"), QString());
+    for (const auto& [name, tag] : named) {
+        m_language->addItem(name, QString::fromStdString(tag));
+    }
+    m_language->setCurrentIndex(
+        std::max(0, m_language->findData(QString::fromStdString(m_languageTag))));
+}
+
+void ListEditor::setSound(int i, SoundSource sound)
+{
+    m_list[at(i)].sound = std::move(sound);
+    m_checks[at(i)] = {};
+    ++m_checkTokens[at(i)];
+    checkSound(i);
+    markModified();
+    showRow(i);
+}
+
+void ListEditor::checkSound(int i)
+{
+    const SoundSource& sound = m_list[at(i)].sound;
+    const bool file = (sound.kind == SoundSource::Kind::Named && !sound.path.empty()) ||
+                      sound.kind == SoundSource::Kind::File;
+    if (!file) {
+        return;
+    }
+    const int token = ++m_checkTokens[at(i)];
+    m_seams.sound.measure(
+        sound.path, [guard = QPointer<ListEditor>(this), i, token](double seconds) {
+            if (!guard || guard->m_checkTokens[at(i)] != token) {
+                return;
+            }
+            guard->m_checks[at(i)] = seconds >= 0 ? SoundCheck{SoundCheck::State::Plays, seconds}
+                                                  : SoundCheck{SoundCheck::State::CannotPlay, 0};
+            guard->showRow(i);
+        });
+}
+
+void ListEditor::showRow(int i)
+{
+    const Row& row = m_rows[at(i)];
+    const SaveRow& entry = m_list[at(i)];
+    const QString number = QString::number(i + 1);
+    const bool recordingHere = m_recordingRow == i;
+    const bool idle = m_recordingRow < 0;
+    const QString status = soundStatusText(entry.sound, m_checks[at(i)]);
+    row.status->setText(status);
+    row.status->setAccessibleName(tr("Sound of word %1: %2").arg(number, status));
+    row.status->setVisible(!recordingHere);
+    row.level->setVisible(recordingHere);
+    if (!recordingHere) {
+        row.level->setValue(0);
+    }
+    const bool key = m_keyRow == i;
+    row.record->setText(recordingHere ? (key ? tr("S&top") : tr("Stop"))
+                                      : (key ? tr("&Record") : tr("Record")));
+    row.record->setAccessibleName(recordingHere ? tr("Stop recording word %1").arg(number)
+                                                : tr("Record word %1").arg(number));
+    row.record->setAccessibleDescription(
+        m_unavailable.isEmpty() ? QString()
+                                : tr("Recording is not available: %1").arg(m_unavailable));
+    row.record->setEnabled(m_unavailable.isEmpty() && (idle || recordingHere));
+    row.play->setText(key ? tr("&Play") : tr("Play"));
+    row.play->setAccessibleDescription(status);
+    row.play->setEnabled(idle && (entry.sound.kind != SoundSource::Kind::Spoken ||
+                                  !withoutEdgeBlanks(entry.word).empty()));
+    row.choose->setEnabled(idle);
+    row.remove->setEnabled(idle && entry.sound.kind != SoundSource::Kind::Spoken);
+}
+
+void ListEditor::showAll()
+{
+    for (int i = 0; i < kListEntries; ++i) {
+        showRow(i);
+    }
+    const bool idle = m_recordingRow < 0;
+    m_language->setEnabled(idle);
+    m_save->setEnabled(idle);
+    m_saveAs->setEnabled(idle);
+}
+
+void ListEditor::markModified()
+{
+    setWindowModified(true);
+}
+
+void ListEditor::updateTitle()
+{
+    const QString name = m_path.empty() ? tr("New List") : QFileInfo(fromBytes(m_path)).fileName();
+    // "[*]" is where the toolkit shows that there are unsaved changes.
+    setWindowTitle(tr("%1[*] - Orthavel").arg(name));
+}
+
+void ListEditor::followFocus(QWidget* focus)
+{
+    if (focus == nullptr || focus->window() != this) {
+        return;
+    }
+    for (int i = 0; i < kListEntries; ++i) {
+        const Row& row = m_rows[at(i)];
+        if (focus == row.word || focus == row.record || focus == row.play || focus == row.choose ||
+            focus == row.remove) {
+            setKeyRow(i);
+            return;
+        }
+    }
+}
+
+void ListEditor::setKeyRow(int i)
+{
+    // Only one row's Record and Play carry the access keys at a time, so that Alt+R and
+    // Alt+P are never ambiguous: the row the teacher is in.
+    if (m_keyRow == i) {
+        return;
+    }
+    const int previous = m_keyRow;
+    m_keyRow = i;
+    if (previous >= 0) {
+        showRow(previous);
+    }
+    showRow(i);
+}
+
+void ListEditor::wordEdited(int i, const QString& text)
+{
+    m_list[at(i)].word = text.toStdString();
+    m_wordNote->hide();
+    m_rows[at(i)].word->setAccessibleDescription({});
+    markModified();
+    showRow(i);
+}
+
+void ListEditor::wordRefused(int i, WordFault fault)
+{
+    const QString why = tr("Word %1: %2").arg(QString::number(i + 1), wordFaultText(fault));
+    m_wordNote->setText(why);
+    m_wordNote->show();
+    m_rows[at(i)].word->setAccessibleDescription(wordFaultText(fault));
+}
+
+void ListEditor::recordClicked(int i)
+{
+    if (m_recordingRow == i) {
+        m_seams.recorder->stop();
+        return;
+    }
+    if (m_recordingRow >= 0 || m_seams.recorder == nullptr || !m_unavailable.isEmpty()) {
+        return;
+    }
+    QString why;
+    QPointer<ListEditor> guard(this);
+    const bool started = m_seams.recorder->start(
+        [guard, i](float peak) {
+            if (guard && guard->m_recordingRow == i) {
+                guard->m_rows[at(i)].level->setValue(
+                    static_cast<int>(std::lround(std::clamp(peak, 0.0F, 1.0F) * 100)));
+            }
+        },
+        [guard, i](RecordedSound sound) {
+            if (guard) {
+                guard->recordingEnded(i, std::move(sound));
+            }
+        },
+        &why);
+    if (!started) {
+        m_seams.messages.show(this, MessageBoxes::Kind::Warning,
+                              tr("Word %1 could not be recorded.").arg(i + 1), why);
+        return;
+    }
+    m_recordingRow = i;
+    showAll();
+    // Space or Enter on the same button stops it.
+    m_rows[at(i)].record->setFocus(Qt::OtherFocusReason);
+}
+
+void ListEditor::recordingEnded(int i, RecordedSound sound)
+{
+    if (m_closing || m_recordingRow != i) {
+        return;
+    }
+    m_recordingRow = -1;
+    showAll();
+    switch (sound.end) {
+    case RecordedSound::End::DeviceLost:
+    case RecordedSound::End::Failed:
+        // The row keeps the sound it had.
+        m_seams.messages.show(
+            this, MessageBoxes::Kind::Warning,
+            sound.end == RecordedSound::End::DeviceLost
+                ? tr("The microphone was lost while word %1 was recorded.").arg(i + 1)
+                : tr("The recording of word %1 failed.").arg(i + 1),
+            sound.reason);
+        if (m_seams.recorder != nullptr) {
+            m_unavailable = m_seams.recorder->unavailableReason();
+            m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
+            m_recordingNote->setVisible(!m_unavailable.isEmpty());
+            showAll();
+        }
+        return;
+    case RecordedSound::End::Stopped:
+    case RecordedSound::End::TimeLimit:
+        break;
+    }
+    if (sound.samples.empty() || sound.rate <= 0) {
+        m_seams.messages.show(this, MessageBoxes::Kind::Information,
+                              tr("Nothing was heard while word %1 was recorded.").arg(i + 1),
+                              tr("The word keeps the sound it had. Is the microphone on?"));
+        return;
+    }
+    auto samples = std::make_shared<RecordedSamples>();
+    samples->samples = std::move(sound.samples);
+    samples->rate = sound.rate;
+    setSound(i, {SoundSource::Kind::Recording, {}, {}, std::move(samples)});
+    m_rows[at(i)].record->setFocus(Qt::OtherFocusReason);
+}
+
+std::string ListEditor::playablePath(int i)
+{
+    const SoundSource& sound = m_list[at(i)].sound;
+    switch (sound.kind) {
+    case SoundSource::Kind::Spoken:
+        return {};
+    case SoundSource::Kind::Named:
+    case SoundSource::Kind::File:
+        return sound.path;
+    case SoundSource::Kind::Recording:
+        break;
+    }
+    auto& written = m_written[at(i)];
+    if (written.first == sound.recording.get() && !written.second.empty()) {
+        return written.second;
+    }
+    if (!m_scratch) {
+        m_scratch = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                    QStringLiteral("/orthavel-editor-XXXXXX"));
+    }
+    const std::string path = toBytes(
+        m_scratch->filePath(QStringLiteral("word-%1-%2.wav").arg(i + 1).arg(++m_scratchFiles)));
+    const int failure = m_scratch->isValid()
+                            ? writeWaveFile(path, sound.recording->samples, sound.recording->rate)
+                            : errno;
+    if (failure != 0) {
+        m_seams.messages.show(this, MessageBoxes::Kind::Warning,
+                              tr("The recording of word %1 could not be played.").arg(i + 1),
+                              writeFailureText(writeFailureOf(failure), failure));
+        return {};
+    }
+    written = {sound.recording.get(), path};
+    return path;
+}
+
+void ListEditor::playClicked(int i)
+{
+    const SaveRow& row = m_list[at(i)];
+    const std::string path = playablePath(i);
+    if (row.sound.kind == SoundSource::Kind::Recording && path.empty()) {
+        return;
+    }
+    m_seams.sound.play(path, std::string(withoutEdgeBlanks(row.word)), m_languageTag, {});
+}
+
+QString ListEditor::listFolder() const
+{
+    return m_path.empty() ? QString() : QFileInfo(fromBytes(m_path)).absolutePath();
+}
+
+void ListEditor::chooseClicked(int i)
+{
+    QString folder = m_lastSoundFolder;
+    if (folder.isEmpty()) {
+        folder = listFolder().isEmpty() ? QDir::homePath() : listFolder();
+    }
+    const QString chosen = m_seams.files.showChooseSound(this, folder);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    m_lastSoundFolder = QFileInfo(chosen).absolutePath();
+    const std::string path = toBytes(chosen);
+    // What the Read would refuse before the helper ever sees it.
+    const int fd = openSoundFile(path);
+    if (fd < 0) {
+        m_seams.messages.show(
+            this, MessageBoxes::Kind::Warning,
+            tr("%1 cannot be used as a sound.").arg(QFileInfo(chosen).fileName()),
+            tr("A sound must be a file of at most %1 MB.").arg(kMaxSoundBytes / (1024 * 1024)));
+        return;
+    }
+    ::close(fd);
+    setSound(i, {SoundSource::Kind::File, {}, path, nullptr});
+}
+
+void ListEditor::removeClicked(int i)
+{
+    setSound(i, {});
+    m_rows[at(i)].play->setFocus(Qt::OtherFocusReason);
+}
+
+bool ListEditor::save()
+{
+    if (m_path.empty()) {
+        return saveAs();
+    }
+    return m_recordingRow < 0 && wordsReady() && saveTo(m_path);
+}
+
+bool ListEditor::saveAs()
+{
+    // The words first: there is no point choosing where until the list can be written.
+    if (m_recordingRow >= 0 || !wordsReady()) {
+        return false;
+    }
+    const QString suggested =
+        m_path.empty() ? QDir(m_lastSoundFolder.isEmpty() ? QDir::homePath() : m_lastSoundFolder)
+                             .filePath(tr("new list") + QStringLiteral(".tst"))
+                       : fromBytes(m_path);
+    const QString chosen = m_seams.files.showSaveList(this, suggested);
+    if (chosen.isEmpty()) {
+        return false;
+    }
+    return saveTo(toBytes(chosen));
+}
+
+bool ListEditor::wordsReady()
+{
+    for (int i = 0; i < kListEntries; ++i) {
+        if (withoutEdgeBlanks(m_list[at(i)].word).empty()) {
+            m_seams.messages.show(this, MessageBoxes::Kind::Warning,
+                                  tr("Word %1 is empty.").arg(i + 1),
+                                  tr("A list has ten words: type one in every row."));
+            word(i)->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    QStringList spaced;
+    for (int i = 0; i < kListEntries; ++i) {
+        if (hasEdgeBlanks(m_list[at(i)].word)) {
+            spaced.push_back(QString::number(i + 1));
+        }
+    }
+    if (spaced.isEmpty()) {
+        return true;
+    }
+    const QString which =
+        spaced.size() == 1
+            ? tr("Word %1 begins or ends with a space.").arg(spaced.front())
+            : tr("Words %1 begin or end with a space.").arg(QLocale().createSeparatedList(spaced));
+    const auto answer = m_seams.messages.ask(
+        this, which, tr("The marking is exact: a pupil who leaves the space out is marked wrong."),
+        {MessageBoxes::Choice::RemoveSpaces, MessageBoxes::Choice::KeepSpaces,
+         MessageBoxes::Choice::Cancel});
+    if (answer == MessageBoxes::Choice::Cancel) {
+        return false;
+    }
+    if (answer == MessageBoxes::Choice::RemoveSpaces) {
+        for (int i = 0; i < kListEntries; ++i) {
+            std::string& text = m_list[at(i)].word;
+            text = std::string(withoutEdgeBlanks(text));
+            word(i)->setText(fromUtf8(text));
+        }
+        markModified();
+    }
+    return true;
+}
+
+bool ListEditor::saveTo(const std::string& path)
+{
+    const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path)};
+    ListSavePlan plan = planListSave(request, ForeignFiles::Replace);
+    if (!plan.foreign.empty()) {
+        QStringList names;
+        for (const std::string& name : plan.foreign) {
+            names.push_back(fromBytes(name));
+        }
+        const auto answer = m_seams.messages.ask(
+            this,
+            tr("The folder already has files that this list did not make: %1.")
+                .arg(QLocale().createSeparatedList(names)),
+            tr("Replace them with the new sounds, or give the new sounds other names?"),
+            {MessageBoxes::Choice::OtherNames, MessageBoxes::Choice::Replace,
+             MessageBoxes::Choice::Cancel});
+        if (answer == MessageBoxes::Choice::Cancel) {
+            return false;
+        }
+        if (answer == MessageBoxes::Choice::OtherNames) {
+            plan = planListSave(request, ForeignFiles::Avoid);
+        }
+    }
+    const auto failure = carryOutListSave(
+        request, plan, [](const std::string& file, const RecordedSamples& recording) {
+            return writeWaveFile(file, recording.samples, recording.rate);
+        });
+    if (failure) {
+        m_seams.messages.show(this, MessageBoxes::Kind::Warning, tr("The list could not be saved."),
+                              saveFailureText(*failure, m_list));
+        return false;
+    }
+    // The rows now name the files the list names.
+    for (int i = 0; i < kListEntries; ++i) {
+        SoundSource& sound = m_list[at(i)].sound;
+        const bool recorded = sound.kind == SoundSource::Kind::Recording;
+        const double seconds =
+            recorded ? static_cast<double>(sound.recording->samples.size()) / sound.recording->rate
+                     : 0.0;
+        sound = namedSound(plan.entries[at(i)].sound, path);
+        if (recorded) {
+            m_checks[at(i)] = {SoundCheck::State::Plays, seconds};
+        }
+    }
+    m_path = path;
+    setWindowModified(false);
+    updateTitle();
+    showAll();
+    emit saved(fromBytes(path));
+    return true;
+}
+
+void ListEditor::closeEvent(QCloseEvent* event)
+{
+    if (m_recordingRow >= 0 && m_seams.recorder != nullptr) {
+        m_seams.recorder->stop();
+    }
+    if (m_recordingRow < 0 && isWindowModified()) {
+        const QString question =
+            m_path.empty()
+                ? tr("Save the new list?")
+                : tr("Save the changes to %1?").arg(QFileInfo(fromBytes(m_path)).fileName());
+        const auto answer = m_seams.messages.ask(
+            this, question, tr("The changes are lost if you do not save them."),
+            {MessageBoxes::Choice::Save, MessageBoxes::Choice::Discard,
+             MessageBoxes::Choice::Cancel});
+        if (answer == MessageBoxes::Choice::Cancel ||
+            (answer == MessageBoxes::Choice::Save && !save())) {
+            event->ignore();
+            return;
+        }
+    } else if (m_recordingRow >= 0) {
+        // A recording that has not ended yet: closing waits for it.
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool ListEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    for (int i = 0; i < kListEntries; ++i) {
+        if (watched != m_rows[at(i)].word) {
+            continue;
+        }
+        // Enter and Down move to the next word, Up to the one before.
+        const bool next =
+            key.key() == Qt::Key_Down || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (next && i + 1 < kListEntries) {
+            word(i + 1)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (key.key() == Qt::Key_Up && i > 0) {
+            word(i - 1)->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && isEnter(key)) {
+        if (!key.isAutoRepeat() && button->isEnabled()) {
+            button->click();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orthavel
