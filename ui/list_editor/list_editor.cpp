@@ -121,6 +121,8 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
 
 ListEditor::~ListEditor()
 {
+    // The toolkit moves the focus as the window goes, after this editor's own parts have.
+    disconnect(m_focusWatch);
     // A recording still under way ends unheard: its answer comes to no one.
     if (m_recordingRow >= 0 && m_seams.recorder != nullptr) {
         m_recordingRow = -1;
@@ -284,8 +286,8 @@ void ListEditor::connectEvents()
     });
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { followFocus(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
 void ListEditor::fillLanguages(const std::vector<std::string>& tags)

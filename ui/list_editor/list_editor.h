@@ -154,6 +154,7 @@ private:
     QString m_unavailable;
     int m_recordingRow = -1;
     int m_keyRow = -1;
+    QMetaObject::Connection m_focusWatch;
     // Set as the editor goes: a recording that ends now is heard by no one.
     bool m_closing = false;
     // Each row's recording as last written to be played, and where.
