@@ -113,10 +113,179 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 není složka.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 je složka.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Nemáš právo měnit soubor %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Nemáš právo vytvářet soubory ve složce %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Podařilo se zapsat jen část stránky: disk je možná plný.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Jméno:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>První pokus: %n z %1 napsáno jako v seznamu.</numerusform>
+            <numerusform>První pokus: %n z %1 napsáno jako v seznamu.</numerusform>
+            <numerusform>První pokus: %n z %1 napsáno jako v seznamu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Druhý pokus: %n z %1.</numerusform>
+            <numerusform>Druhý pokus: %n z %1.</numerusform>
+            <numerusform>Druhý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Třetí pokus: %n z %1.</numerusform>
+            <numerusform>Třetí pokus: %n z %1.</numerusform>
+            <numerusform>Třetí pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Čtvrtý pokus: %n z %1.</numerusform>
+            <numerusform>Čtvrtý pokus: %n z %1.</numerusform>
+            <numerusform>Čtvrtý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Pátý pokus: %n z %1.</numerusform>
+            <numerusform>Pátý pokus: %n z %1.</numerusform>
+            <numerusform>Pátý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Šestý pokus: %n z %1.</numerusform>
+            <numerusform>Šestý pokus: %n z %1.</numerusform>
+            <numerusform>Šestý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Sedmý pokus: %n z %1.</numerusform>
+            <numerusform>Sedmý pokus: %n z %1.</numerusform>
+            <numerusform>Sedmý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Osmý pokus: %n z %1.</numerusform>
+            <numerusform>Osmý pokus: %n z %1.</numerusform>
+            <numerusform>Osmý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Devátý pokus: %n z %1.</numerusform>
+            <numerusform>Devátý pokus: %n z %1.</numerusform>
+            <numerusform>Devátý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Desátý pokus: %n z %1.</numerusform>
+            <numerusform>Desátý pokus: %n z %1.</numerusform>
+            <numerusform>Desátý pokus: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Pokus %1: %n z %2.</numerusform>
+            <numerusform>Pokus %1: %n z %2.</numerusform>
+            <numerusform>Pokus %1: %n z %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Ještě nedokončeno: zatím %n z %1 napsáno jako v seznamu.</numerusform>
+            <numerusform>Ještě nedokončeno: zatím %n z %1 napsáno jako v seznamu.</numerusform>
+            <numerusform>Ještě nedokončeno: zatím %n z %1 napsáno jako v seznamu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n pokus vynechán.</numerusform>
+            <numerusform>%n pokusy vynechány.</numerusform>
+            <numerusform>%n pokusů vynecháno.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Otevřít soubor</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Uložit jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Tvoje jméno</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Tvoje jméno na vytištěnou stránku:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tvoje jméno</translation>
     </message>
 </context>
 <context>
@@ -243,6 +412,30 @@
         <source>wrong</source>
         <translation>špatně</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Uložit jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Diktát</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Zkusit znovu špatná slova</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>Začít z&amp;novu</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Začít znovu v jiném &amp;pořadí</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Tvoje &amp;jméno...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -269,18 +462,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n z %2 napsáno jako v seznamu</numerusform>
-            <numerusform>%1    %n z %2 napsáno jako v seznamu</numerusform>
-            <numerusform>%1    %n z %2 napsáno jako v seznamu</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Diktát se nepodařilo vytisknout.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Stránku se nepodařilo připravit.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Stránku se nepodařilo uložit.</translation>
     </message>
 </context>
 </TS>

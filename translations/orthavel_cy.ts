@@ -119,10 +119,205 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Does dim ffolder %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>Dydy %1 ddim yn ffolder.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>Ffolder yw %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Does gen ti ddim hawl i newid y ffeil %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Does gen ti ddim hawl i greu ffeiliau yn y ffolder %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Dim ond rhan o&apos;r dudalen oedd modd ei hysgrifennu: efallai bod y ddisg yn llawn.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Enw:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;i sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Ail gynnig: %n o %1.</numerusform>
+            <numerusform>Ail gynnig: %n o %1.</numerusform>
+            <numerusform>Ail gynnig: %n o %1.</numerusform>
+            <numerusform>Ail gynnig: %n o %1.</numerusform>
+            <numerusform>Ail gynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Trydydd cynnig: %n o %1.</numerusform>
+            <numerusform>Trydydd cynnig: %n o %1.</numerusform>
+            <numerusform>Trydydd cynnig: %n o %1.</numerusform>
+            <numerusform>Trydydd cynnig: %n o %1.</numerusform>
+            <numerusform>Trydydd cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Pedwerydd cynnig: %n o %1.</numerusform>
+            <numerusform>Pedwerydd cynnig: %n o %1.</numerusform>
+            <numerusform>Pedwerydd cynnig: %n o %1.</numerusform>
+            <numerusform>Pedwerydd cynnig: %n o %1.</numerusform>
+            <numerusform>Pedwerydd cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Pumed cynnig: %n o %1.</numerusform>
+            <numerusform>Pumed cynnig: %n o %1.</numerusform>
+            <numerusform>Pumed cynnig: %n o %1.</numerusform>
+            <numerusform>Pumed cynnig: %n o %1.</numerusform>
+            <numerusform>Pumed cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Chweched cynnig: %n o %1.</numerusform>
+            <numerusform>Chweched cynnig: %n o %1.</numerusform>
+            <numerusform>Chweched cynnig: %n o %1.</numerusform>
+            <numerusform>Chweched cynnig: %n o %1.</numerusform>
+            <numerusform>Chweched cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Seithfed cynnig: %n o %1.</numerusform>
+            <numerusform>Seithfed cynnig: %n o %1.</numerusform>
+            <numerusform>Seithfed cynnig: %n o %1.</numerusform>
+            <numerusform>Seithfed cynnig: %n o %1.</numerusform>
+            <numerusform>Seithfed cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Wythfed cynnig: %n o %1.</numerusform>
+            <numerusform>Wythfed cynnig: %n o %1.</numerusform>
+            <numerusform>Wythfed cynnig: %n o %1.</numerusform>
+            <numerusform>Wythfed cynnig: %n o %1.</numerusform>
+            <numerusform>Wythfed cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Nawfed cynnig: %n o %1.</numerusform>
+            <numerusform>Nawfed cynnig: %n o %1.</numerusform>
+            <numerusform>Nawfed cynnig: %n o %1.</numerusform>
+            <numerusform>Nawfed cynnig: %n o %1.</numerusform>
+            <numerusform>Nawfed cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Degfed cynnig: %n o %1.</numerusform>
+            <numerusform>Degfed cynnig: %n o %1.</numerusform>
+            <numerusform>Degfed cynnig: %n o %1.</numerusform>
+            <numerusform>Degfed cynnig: %n o %1.</numerusform>
+            <numerusform>Degfed cynnig: %n o %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Cynnig %1: %n o %2.</numerusform>
+            <numerusform>Cynnig %1: %n o %2.</numerusform>
+            <numerusform>Cynnig %1: %n o %2.</numerusform>
+            <numerusform>Cynnig %1: %n o %2.</numerusform>
+            <numerusform>Cynnig %1: %n o %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;i sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+            <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n cynnig wedi&apos;u hepgor.</numerusform>
+            <numerusform>%n cynnig wedi&apos;i hepgor.</numerusform>
+            <numerusform>%n cynnig wedi&apos;u hepgor.</numerusform>
+            <numerusform>%n cynnig wedi&apos;u hepgor.</numerusform>
+            <numerusform>%n cynnig wedi&apos;u hepgor.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Agor ffeil</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Cadw fel PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dogfennau PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Dy enw</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Dy enw, ar gyfer y dudalen argraffedig:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dy enw</translation>
     </message>
 </context>
 <context>
@@ -253,6 +448,30 @@
         <source>wrong</source>
         <translation>anghywir</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Cadw fel &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prawf</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>Rhoi cynnig arall ar y geiriau &amp;anghywir</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Dechrau eto</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Dechrau eto mewn &amp;trefn arall</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Dy &amp;enw...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -279,20 +498,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n o %2 wedi&apos;u sillafu fel yn y rhestr</numerusform>
-            <numerusform>%1    %n o %2 wedi&apos;u sillafu fel yn y rhestr</numerusform>
-            <numerusform>%1    %n o %2 wedi&apos;u sillafu fel yn y rhestr</numerusform>
-            <numerusform>%1    %n o %2 wedi&apos;u sillafu fel yn y rhestr</numerusform>
-            <numerusform>%1    %n o %2 wedi&apos;u sillafu fel yn y rhestr</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Doedd dim modd argraffu&apos;r prawf.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Doedd dim modd paratoi&apos;r dudalen.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Doedd dim modd cadw&apos;r dudalen.</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Mappen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 er ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 er en mappe.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Du må ikke ændre filen %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Du må ikke lave filer i mappen %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Kun en del af siden kunne skrives: disken er måske fuld.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Første forsøg: %n af %1 stavet som i listen.</numerusform>
+            <numerusform>Første forsøg: %n af %1 stavet som i listen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Andet forsøg: %n af %1.</numerusform>
+            <numerusform>Andet forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Tredje forsøg: %n af %1.</numerusform>
+            <numerusform>Tredje forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Fjerde forsøg: %n af %1.</numerusform>
+            <numerusform>Fjerde forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Femte forsøg: %n af %1.</numerusform>
+            <numerusform>Femte forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Sjette forsøg: %n af %1.</numerusform>
+            <numerusform>Sjette forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Syvende forsøg: %n af %1.</numerusform>
+            <numerusform>Syvende forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Ottende forsøg: %n af %1.</numerusform>
+            <numerusform>Ottende forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Niende forsøg: %n af %1.</numerusform>
+            <numerusform>Niende forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Tiende forsøg: %n af %1.</numerusform>
+            <numerusform>Tiende forsøg: %n af %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Forsøg %1: %n af %2.</numerusform>
+            <numerusform>Forsøg %1: %n af %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Ikke færdig endnu: indtil videre %n af %1 stavet som i listen.</numerusform>
+            <numerusform>Ikke færdig endnu: indtil videre %n af %1 stavet som i listen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n forsøg udeladt.</numerusform>
+            <numerusform>%n forsøg udeladt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Åbn fil</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Gem som PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokumenter (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Dit navn</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Dit navn, til den udskrevne side:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dit navn</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>forkert</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Gem som &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Prøv de forkerte ord igen</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Start forfra</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Start forfra i en anden &amp;rækkefølge</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Dit &amp;navn...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n af %2 stavet som i listen</numerusform>
-            <numerusform>%1    %n af %2 stavet som i listen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Stavetesten kunne ikke udskrives.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Siden kunne ikke gøres klar.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Siden kunne ikke gemmes.</translation>
     </message>
 </context>
 </TS>

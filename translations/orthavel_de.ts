@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Es gibt keinen Ordner %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Die Datei %1 darfst du nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Im Ordner %1 darfst du keine Dateien anlegen.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Nur ein Teil der Seite konnte geschrieben werden: Vielleicht ist der Datenträger voll.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Erster Versuch: %n von %1 wie in der Liste geschrieben.</numerusform>
+            <numerusform>Erster Versuch: %n von %1 wie in der Liste geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Zweiter Versuch: %n von %1.</numerusform>
+            <numerusform>Zweiter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Dritter Versuch: %n von %1.</numerusform>
+            <numerusform>Dritter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Vierter Versuch: %n von %1.</numerusform>
+            <numerusform>Vierter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Fünfter Versuch: %n von %1.</numerusform>
+            <numerusform>Fünfter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Sechster Versuch: %n von %1.</numerusform>
+            <numerusform>Sechster Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Siebter Versuch: %n von %1.</numerusform>
+            <numerusform>Siebter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Achter Versuch: %n von %1.</numerusform>
+            <numerusform>Achter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Neunter Versuch: %n von %1.</numerusform>
+            <numerusform>Neunter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Zehnter Versuch: %n von %1.</numerusform>
+            <numerusform>Zehnter Versuch: %n von %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Versuch %1: %n von %2.</numerusform>
+            <numerusform>Versuch %1: %n von %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Noch nicht fertig: bisher %n von %1 wie in der Liste geschrieben.</numerusform>
+            <numerusform>Noch nicht fertig: bisher %n von %1 wie in der Liste geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n Versuch ausgelassen.</numerusform>
+            <numerusform>%n Versuche ausgelassen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Dein Name für die gedruckte Seite:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>falsch</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Falsche Wörter noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>In anderer &amp;Reihenfolge neu anfangen</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>&amp;Dein Name...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n von %2 wie in der Liste geschrieben</numerusform>
-            <numerusform>%1    %n von %2 wie in der Liste geschrieben</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Der Test konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Die Seite konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Die Seite konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

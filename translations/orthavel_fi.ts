@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Kansiota %1 ei ole olemassa.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ei ole kansio.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 on kansio.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Sinulla ei ole lupaa muuttaa tiedostoa %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Sinulla ei ole lupaa tehdä tiedostoja kansioon %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Vain osa sivusta voitiin kirjoittaa: levy voi olla täynnä.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nimi:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Ensimmäinen yritys: %n/%1 kirjoitettu kuten listassa.</numerusform>
+            <numerusform>Ensimmäinen yritys: %n/%1 kirjoitettu kuten listassa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Toinen yritys: %n/%1.</numerusform>
+            <numerusform>Toinen yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Kolmas yritys: %n/%1.</numerusform>
+            <numerusform>Kolmas yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Neljäs yritys: %n/%1.</numerusform>
+            <numerusform>Neljäs yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Viides yritys: %n/%1.</numerusform>
+            <numerusform>Viides yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Kuudes yritys: %n/%1.</numerusform>
+            <numerusform>Kuudes yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Seitsemäs yritys: %n/%1.</numerusform>
+            <numerusform>Seitsemäs yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Kahdeksas yritys: %n/%1.</numerusform>
+            <numerusform>Kahdeksas yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Yhdeksäs yritys: %n/%1.</numerusform>
+            <numerusform>Yhdeksäs yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Kymmenes yritys: %n/%1.</numerusform>
+            <numerusform>Kymmenes yritys: %n/%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Yritys %1: %n/%2.</numerusform>
+            <numerusform>Yritys %1: %n/%2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Ei vielä valmis: tähän mennessä %n/%1 kirjoitettu kuten listassa.</numerusform>
+            <numerusform>Ei vielä valmis: tähän mennessä %n/%1 kirjoitettu kuten listassa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n yritys jätetty pois.</numerusform>
+            <numerusform>%n yritystä jätetty pois.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Avaa tiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Tallenna PDF:ksi</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Nimesi</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Nimesi tulostetulle sivulle:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Nimesi</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>väärin</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Tallenna &amp;PDF:ksi...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Sanelu</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Kirjoita väärät sanat uudelleen</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Aloita alusta</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Aloita alusta eri &amp;järjestyksessä</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>&amp;Nimesi...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n/%2 kirjoitettu kuten listassa</numerusform>
-            <numerusform>%1    %n/%2 kirjoitettu kuten listassa</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Sanelua ei voitu tulostaa.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Sivua ei voitu valmistella.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Sivua ei voitu tallentaa.</translation>
     </message>
 </context>
 </TS>

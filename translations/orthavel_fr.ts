@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Tu n&apos;as pas le droit de modifier le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Tu n&apos;as pas le droit de créer des fichiers dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Une partie seulement de la page a pu être écrite : le disque est peut-être plein.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Premier essai : %n sur %1 écrit comme dans la liste.</numerusform>
+            <numerusform>Premier essai : %n sur %1 écrits comme dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Deuxième essai : %n sur %1.</numerusform>
+            <numerusform>Deuxième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Troisième essai : %n sur %1.</numerusform>
+            <numerusform>Troisième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Quatrième essai : %n sur %1.</numerusform>
+            <numerusform>Quatrième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Cinquième essai : %n sur %1.</numerusform>
+            <numerusform>Cinquième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Sixième essai : %n sur %1.</numerusform>
+            <numerusform>Sixième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Septième essai : %n sur %1.</numerusform>
+            <numerusform>Septième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Huitième essai : %n sur %1.</numerusform>
+            <numerusform>Huitième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Neuvième essai : %n sur %1.</numerusform>
+            <numerusform>Neuvième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Dixième essai : %n sur %1.</numerusform>
+            <numerusform>Dixième essai : %n sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Essai %1 : %n sur %2.</numerusform>
+            <numerusform>Essai %1 : %n sur %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Pas encore fini : pour l&apos;instant, %n sur %1 écrit comme dans la liste.</numerusform>
+            <numerusform>Pas encore fini : pour l&apos;instant, %n sur %1 écrits comme dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n essai non indiqué.</numerusform>
+            <numerusform>%n essais non indiqués.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Ouvrir un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Ton nom, pour la page imprimée :</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>faux</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Dictée</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>Réessayer les mots &amp;faux</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Recommencer dans un autre &amp;ordre</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Ton &amp;nom...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n sur %2 écrit comme dans la liste</numerusform>
-            <numerusform>%1    %n sur %2 écrits comme dans la liste</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>La dictée n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>La page n&apos;a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>La page n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 </TS>

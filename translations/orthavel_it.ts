@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 è una cartella.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Non hai il permesso di modificare il file %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Non hai il permesso di creare file nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Solo una parte della pagina è stata scritta: forse il disco è pieno.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Primo tentativo: %n su %1 scritta come nell&apos;elenco.</numerusform>
+            <numerusform>Primo tentativo: %n su %1 scritte come nell&apos;elenco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Secondo tentativo: %n su %1.</numerusform>
+            <numerusform>Secondo tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Terzo tentativo: %n su %1.</numerusform>
+            <numerusform>Terzo tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Quarto tentativo: %n su %1.</numerusform>
+            <numerusform>Quarto tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Quinto tentativo: %n su %1.</numerusform>
+            <numerusform>Quinto tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Sesto tentativo: %n su %1.</numerusform>
+            <numerusform>Sesto tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Settimo tentativo: %n su %1.</numerusform>
+            <numerusform>Settimo tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Ottavo tentativo: %n su %1.</numerusform>
+            <numerusform>Ottavo tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Nono tentativo: %n su %1.</numerusform>
+            <numerusform>Nono tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Decimo tentativo: %n su %1.</numerusform>
+            <numerusform>Decimo tentativo: %n su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Tentativo %1: %n su %2.</numerusform>
+            <numerusform>Tentativo %1: %n su %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Non ancora finito: per ora %n su %1 scritta come nell&apos;elenco.</numerusform>
+            <numerusform>Non ancora finito: per ora %n su %1 scritte come nell&apos;elenco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n tentativo non mostrato.</numerusform>
+            <numerusform>%n tentativi non mostrati.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Apri file</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Il tuo nome, per la pagina stampata:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>sbagliato</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salva come &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Dettato</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>Riprova le parole &amp;sbagliate</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Ricomincia</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Ricomincia in un altro &amp;ordine</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Il tuo &amp;nome...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n su %2 scritta come nell&apos;elenco</numerusform>
-            <numerusform>%1    %n su %2 scritte come nell&apos;elenco</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Non è stato possibile stampare il dettato.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Non è stato possibile preparare la pagina.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Non è stato possibile salvare la pagina.</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 is geen map.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 is een map.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Je mag het bestand %1 niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Je mag in de map %1 geen bestanden maken.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Er kon maar een deel van de pagina worden geschreven: misschien is de schijf vol.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Eerste poging: %n van %1 gespeld zoals in de lijst.</numerusform>
+            <numerusform>Eerste poging: %n van %1 gespeld zoals in de lijst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Tweede poging: %n van %1.</numerusform>
+            <numerusform>Tweede poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Derde poging: %n van %1.</numerusform>
+            <numerusform>Derde poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Vierde poging: %n van %1.</numerusform>
+            <numerusform>Vierde poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Vijfde poging: %n van %1.</numerusform>
+            <numerusform>Vijfde poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Zesde poging: %n van %1.</numerusform>
+            <numerusform>Zesde poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Zevende poging: %n van %1.</numerusform>
+            <numerusform>Zevende poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Achtste poging: %n van %1.</numerusform>
+            <numerusform>Achtste poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Negende poging: %n van %1.</numerusform>
+            <numerusform>Negende poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Tiende poging: %n van %1.</numerusform>
+            <numerusform>Tiende poging: %n van %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Poging %1: %n van %2.</numerusform>
+            <numerusform>Poging %1: %n van %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Nog niet klaar: tot nu toe %n van %1 gespeld zoals in de lijst.</numerusform>
+            <numerusform>Nog niet klaar: tot nu toe %n van %1 gespeld zoals in de lijst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n poging weggelaten.</numerusform>
+            <numerusform>%n pogingen weggelaten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Bestand openen</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Jouw naam</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Jouw naam, voor de afgedrukte pagina:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Jouw naam</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>fout</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Op&amp;slaan als PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Dictee</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>De &amp;foute woorden opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Opnieuw beginnen in een andere &amp;volgorde</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Jouw &amp;naam...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n van %2 gespeld zoals in de lijst</numerusform>
-            <numerusform>%1    %n van %2 gespeld zoals in de lijst</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Het dictee kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>De pagina kon niet worden voorbereid.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>De pagina kon niet worden opgeslagen.</translation>
     </message>
 </context>
 </TS>

@@ -113,10 +113,179 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Nie ma folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 jest folderem.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Nie masz prawa zmieniać pliku %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Nie masz prawa tworzyć plików w folderze %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Udało się zapisać tylko część strony: może dysk jest pełny.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Imię:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Pierwsza próba: %n z %1 napisane jak na liście.</numerusform>
+            <numerusform>Pierwsza próba: %n z %1 napisane jak na liście.</numerusform>
+            <numerusform>Pierwsza próba: %n z %1 napisane jak na liście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Druga próba: %n z %1.</numerusform>
+            <numerusform>Druga próba: %n z %1.</numerusform>
+            <numerusform>Druga próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Trzecia próba: %n z %1.</numerusform>
+            <numerusform>Trzecia próba: %n z %1.</numerusform>
+            <numerusform>Trzecia próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Czwarta próba: %n z %1.</numerusform>
+            <numerusform>Czwarta próba: %n z %1.</numerusform>
+            <numerusform>Czwarta próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Piąta próba: %n z %1.</numerusform>
+            <numerusform>Piąta próba: %n z %1.</numerusform>
+            <numerusform>Piąta próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Szósta próba: %n z %1.</numerusform>
+            <numerusform>Szósta próba: %n z %1.</numerusform>
+            <numerusform>Szósta próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Siódma próba: %n z %1.</numerusform>
+            <numerusform>Siódma próba: %n z %1.</numerusform>
+            <numerusform>Siódma próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Ósma próba: %n z %1.</numerusform>
+            <numerusform>Ósma próba: %n z %1.</numerusform>
+            <numerusform>Ósma próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Dziewiąta próba: %n z %1.</numerusform>
+            <numerusform>Dziewiąta próba: %n z %1.</numerusform>
+            <numerusform>Dziewiąta próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Dziesiąta próba: %n z %1.</numerusform>
+            <numerusform>Dziesiąta próba: %n z %1.</numerusform>
+            <numerusform>Dziesiąta próba: %n z %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Próba %1: %n z %2.</numerusform>
+            <numerusform>Próba %1: %n z %2.</numerusform>
+            <numerusform>Próba %1: %n z %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Jeszcze nie skończone: na razie %n z %1 napisane jak na liście.</numerusform>
+            <numerusform>Jeszcze nie skończone: na razie %n z %1 napisane jak na liście.</numerusform>
+            <numerusform>Jeszcze nie skończone: na razie %n z %1 napisane jak na liście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>Pominięto %n próbę.</numerusform>
+            <numerusform>Pominięto %n próby.</numerusform>
+            <numerusform>Pominięto %n prób.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Otwórz plik</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Twoje imię na wydrukowanej stronie:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 <context>
@@ -243,6 +412,30 @@
         <source>wrong</source>
         <translation>źle</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Dyktando</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Powtórz źle napisane słowa</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Zacznij od nowa</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Zacznij od nowa w innej &amp;kolejności</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Twoje &amp;imię...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -269,18 +462,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n z %2 napisane jak na liście</numerusform>
-            <numerusform>%1    %n z %2 napisane jak na liście</numerusform>
-            <numerusform>%1    %n z %2 napisane jak na liście</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Nie udało się wydrukować dyktanda.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Nie udało się przygotować strony.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Nie udało się zapisać strony.</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Você não tem permissão para alterar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Você não tem permissão para criar arquivos na pasta %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Só foi possível gravar uma parte da página: talvez o disco esteja cheio.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Primeira tentativa: %n de %1 escrita como na lista.</numerusform>
+            <numerusform>Primeira tentativa: %n de %1 escritas como na lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Segunda tentativa: %n de %1.</numerusform>
+            <numerusform>Segunda tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Terceira tentativa: %n de %1.</numerusform>
+            <numerusform>Terceira tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Quarta tentativa: %n de %1.</numerusform>
+            <numerusform>Quarta tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Quinta tentativa: %n de %1.</numerusform>
+            <numerusform>Quinta tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Sexta tentativa: %n de %1.</numerusform>
+            <numerusform>Sexta tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Sétima tentativa: %n de %1.</numerusform>
+            <numerusform>Sétima tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Oitava tentativa: %n de %1.</numerusform>
+            <numerusform>Oitava tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Nona tentativa: %n de %1.</numerusform>
+            <numerusform>Nona tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Décima tentativa: %n de %1.</numerusform>
+            <numerusform>Décima tentativa: %n de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Tentativa %1: %n de %2.</numerusform>
+            <numerusform>Tentativa %1: %n de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Ainda não terminou: até agora, %n de %1 escrita como na lista.</numerusform>
+            <numerusform>Ainda não terminou: até agora, %n de %1 escritas como na lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n tentativa não mostrada.</numerusform>
+            <numerusform>%n tentativas não mostradas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Abrir arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Seu nome, para a página impressa:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>errado</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salvar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Ditado</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Tentar de novo as palavras erradas</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Começar de novo</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Começar de novo em outra &amp;ordem</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Seu &amp;nome...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n de %2 escrita como na lista</numerusform>
-            <numerusform>%1    %n de %2 escritas como na lista</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Não foi possível imprimir o ditado.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Não foi possível preparar a página.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Não foi possível salvar a página.</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,166 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 är ingen mapp.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 är en mapp.</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed.</source>
+        <translation>Du får inte ändra filen %1.</translation>
+    </message>
+    <message>
+        <source>Files may not be made in the folder %1.</source>
+        <translation>Du får inte skapa filer i mappen %1.</translation>
+    </message>
+    <message>
+        <source>Only part of the page could be written: the disk may be full.</source>
+        <translation>Bara en del av sidan kunde skrivas: disken kan vara full.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedPage</name>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message numerus="yes">
+        <source>First try: %n of %1 spelt as in the list.</source>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <translation>
+            <numerusform>Första försöket: %n av %1 stavade som i listan.</numerusform>
+            <numerusform>Första försöket: %n av %1 stavade som i listan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Second try: %n of %1.</source>
+        <translation>
+            <numerusform>Andra försöket: %n av %1.</numerusform>
+            <numerusform>Andra försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Third try: %n of %1.</source>
+        <translation>
+            <numerusform>Tredje försöket: %n av %1.</numerusform>
+            <numerusform>Tredje försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fourth try: %n of %1.</source>
+        <translation>
+            <numerusform>Fjärde försöket: %n av %1.</numerusform>
+            <numerusform>Fjärde försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fifth try: %n of %1.</source>
+        <translation>
+            <numerusform>Femte försöket: %n av %1.</numerusform>
+            <numerusform>Femte försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sixth try: %n of %1.</source>
+        <translation>
+            <numerusform>Sjätte försöket: %n av %1.</numerusform>
+            <numerusform>Sjätte försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Seventh try: %n of %1.</source>
+        <translation>
+            <numerusform>Sjunde försöket: %n av %1.</numerusform>
+            <numerusform>Sjunde försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Eighth try: %n of %1.</source>
+        <translation>
+            <numerusform>Åttonde försöket: %n av %1.</numerusform>
+            <numerusform>Åttonde försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ninth try: %n of %1.</source>
+        <translation>
+            <numerusform>Nionde försöket: %n av %1.</numerusform>
+            <numerusform>Nionde försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tenth try: %n of %1.</source>
+        <translation>
+            <numerusform>Tionde försöket: %n av %1.</numerusform>
+            <numerusform>Tionde försöket: %n av %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Try %1: %n of %2.</source>
+        <extracomment>%1 is the try&apos;s number (11 or more)</extracomment>
+        <translation>
+            <numerusform>Försök %1: %n av %2.</numerusform>
+            <numerusform>Försök %1: %n av %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <translation>
+            <numerusform>Inte klart än: hittills %n av %1 stavade som i listan.</numerusform>
+            <numerusform>Inte klart än: hittills %n av %1 stavade som i listan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left out.</source>
+        <translation>
+            <numerusform>%n försök utelämnat.</numerusform>
+            <numerusform>%n försök utelämnade.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File Open</source>
         <translation>Öppna fil</translation>
+    </message>
+</context>
+<context>
+    <name>QtFileDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtNamePrompt</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <source>Your name, for the printed page:</source>
+        <translation>Ditt namn, för den utskrivna sidan:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ditt namn</translation>
     </message>
 </context>
 <context>
@@ -238,6 +394,30 @@
         <source>wrong</source>
         <translation>fel</translation>
     </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Spara som P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;Try the Wrong Words Again</source>
+        <translation>&amp;Försök igen med orden som blev fel</translation>
+    </message>
+    <message>
+        <source>&amp;Start Again</source>
+        <translation>&amp;Börja om</translation>
+    </message>
+    <message>
+        <source>Start Again in Another &amp;Order</source>
+        <translation>Börja om i en annan &amp;ordning</translation>
+    </message>
+    <message>
+        <source>Your &amp;Name...</source>
+        <translation>Ditt &amp;namn...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::MarkerField</name>
@@ -264,17 +444,17 @@
         <source>Orthavel - %1</source>
         <translation>Orthavel - %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1    %n of %2 spelt as in the list</source>
-        <extracomment>The printed page&apos;s header after the list&apos;s name: the date and time of printing, then how many answers are spelt as the list spells them, out of %2.</extracomment>
-        <translation>
-            <numerusform>%1    %n av %2 stavade som i listan</numerusform>
-            <numerusform>%1    %n av %2 stavade som i listan</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The form could not be printed.</source>
         <translation>Stavningstestet kunde inte skrivas ut.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Sidan kunde inte förberedas.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>Sidan kunde inte sparas.</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program under a desktop in another language (LANGUAGE=de or fr), driven as a
-# teacher would: a list that fails at start-up, the window, a finished test, File > Open's
-# dialog (Qt's own words translated too) and a list that fails there, Help > About, the
-# printed page and a print that fails. The words on the printed page, which holds the
-# window, are read back; each screen is left as a screenshot to be looked at.
+# teacher would: a list that fails at start-up, the window, a finished test, the pupil's
+# name given through Test > Your Name..., File > Open's dialog (Qt's own words translated
+# too) and a list that fails there, Help > About, the printed page and a print that fails.
+# The words on the printed page, its header and the window below it, are read back; each
+# screen is left as a screenshot to be looked at.
 #
 #   translated_run.sh ORTHAVEL SAMPLE_DIR ARTIFACT_DIR LANGUAGE
 source "$(dirname "$0")/lib.sh"
@@ -11,24 +12,33 @@ orthavel=$1 sample=$2 artifacts=$3 language=$4
 mkdir -p "$artifacts"
 need pdftotext
 # What the language calls things: the menus' access keys (File, Open, Print, Exit, Help,
-# About), the Open dialog's title, and words of the printed page: its header, a Read
-# button, the Done button and the score line.
+# About, Test, Your Name), the Open and the name dialogs' titles, and words of the
+# printed page: its header's name and tries, a Read button, the Done button and the score
+# line. The English words the page must not have are those the language says otherwise
+# (German's "Name:" is English's too).
+pupil="Lena Vogel"
+english=("First try" "spelt as in the list" "Read  1" "I'm Done!" "Your Score")
 case $language in
 de)
-    keys=(d f d b h b)
+    keys=(d f d b h b t d)
     dialog_title="Datei öffnen"
-    header="1 von 10 wie in der Liste geschrieben"
+    name_title="Dein Name"
+    name_line="Name: $pupil"
+    tries="Erster Versuch: 1 von 10 wie in der Liste geschrieben."
     read_caption="Hören 1"
     done_caption="Fertig!"
     score="Dein Ergebnis: 10%"
     ;;
 fr)
-    keys=(f o i q a p)
+    keys=(f o i q a p d n)
     dialog_title="Ouvrir un fichier"
-    header="1 sur 10 écrit comme dans la liste"
+    name_title="Ton nom"
+    name_line="Nom : $pupil"
+    tries="Premier essai : 1 sur 10 écrit comme dans la liste."
     read_caption="Écoute 1"
     done_caption="J'ai fini !"
     score="Ton score : 10 %"
+    english+=("Name:")
     ;;
 *) fail "no words listed for language '$language'" ;;
 esac
@@ -57,7 +67,16 @@ finished() { import -window "$window" "$(shot finished)" &&
     [ "$(pixel "$(shot finished)" 430 $((menu + 24 + 32 * 9 + 13)))" = "#00FFFF" ]; }
 wait_for 10 finished || fail "the test did not finish"
 
-# 3. Printed: the header and the window's words, read off the document sent.
+# 3. Test > Your Name...: the dialog under its translated title takes the pupil's name.
+menu_command "${keys[6]}" "${keys[7]}"
+dialog=$(find_window "^$name_title\$") || fail "no dialog titled \"$name_title\" appeared"
+snapshot "$dialog" "$(shot your-name)"
+focus_window "$dialog"
+xdotool type --delay 20 "$pupil"
+xdotool key Return
+wait_for 10 not_viewable "$dialog" || fail "the name dialog stayed open"
+
+# 4. Printed: the header and the window's words, read off the document sent.
 menu_command "${keys[0]}" "${keys[2]}"
 wait_for 30 test -s "$CUPS_DIR/out/pdfout.ps" || fail "nothing was printed"
 documents=("$CUPS_DIR"/spool/d*-001)
@@ -65,21 +84,26 @@ documents=("$CUPS_DIR"/spool/d*-001)
 pdftotext "${documents[0]}" "$E2E_TMP/printed.txt" || fail "no text could be read off the page"
 pdftoppm -r 60 -png -singlefile "${documents[0]}" "$artifacts/l10n-$language-printed" ||
     fail "the page could not be drawn"
-for words in "$header" "$read_caption" "$done_caption" "$score"; do
-    # The page's text has ordinary spaces where the window has no-break ones,
-    # and may write "fi" as its ligature.
-    sed 's/\xc2\xa0/ /g; s/\xef\xac\x81/fi/g; s/  */ /g' "$E2E_TMP/printed.txt" |
-        grep -qF "$(echo "$words" | sed 's/\xc2\xa0/ /g; s/  */ /g')" ||
+# The page's text has ordinary spaces where the window has no-break ones, and may write
+# "fi" as its ligature.
+plain() { sed 's/\xc2\xa0/ /g; s/\xef\xac\x81/fi/g; s/  */ /g'; }
+plain <"$E2E_TMP/printed.txt" >"$E2E_TMP/printed-plain.txt"
+for words in "$name_line" "sample.tst" "$tries" "$read_caption" "$done_caption" "$score"; do
+    grep -qF "$(echo "$words" | plain)" "$E2E_TMP/printed-plain.txt" ||
         fail "the printed page lacks \"$words\": $(cat "$E2E_TMP/printed.txt")"
 done
+for words in "${english[@]}"; do
+    ! grep -qF "$(echo "$words" | plain)" "$E2E_TMP/printed-plain.txt" ||
+        fail "the printed page says \"$words\" in English: $(cat "$E2E_TMP/printed.txt")"
+done
 
-# 4. Help > About.
+# 5. Help > About.
 menu_command "${keys[4]}" "${keys[5]}"
 wait_message_box "about"
 snapshot "$box" "$(shot about)"
 close_message_box "$box"
 
-# 5. File > Open: the dialog under its translated title, with Qt's own buttons; a list
+# 6. File > Open: the dialog under its translated title, with Qt's own buttons; a list
 # that ends early is named in a message.
 head -n 4 "$sample/sample.tst" >"$E2E_TMP/short.tst"
 menu_command "${keys[0]}" "${keys[1]}"
@@ -94,7 +118,7 @@ wait_message_box "a list that ends early"
 snapshot "$box" "$(shot open-failed)"
 close_message_box "$box"
 
-# 6. A print that fails: no printer any more.
+# 7. A print that fails: no printer any more.
 lpadmin -x pdfout
 menu_command "${keys[0]}" "${keys[2]}"
 wait_message_box "no printer"
@@ -108,8 +132,8 @@ wait_for 10 more_windows_than "$before" || fail "the window does not answer afte
 xdotool key Escape
 wait_for 10 windows_back_to "$before" || fail "the File menu did not close"
 
-# 7. File > Exit.
+# 8. File > Exit.
 menu_command "${keys[0]}" "${keys[3]}"
 wait_for 10 has_ended "$pid" || fail "File > Exit did not end the program"
-echo "PASS: $language: start-up message, window, finished test, printed page, About," \
-    "File Open dialog, failed Open and failed print, screenshots in $artifacts"
+echo "PASS: $language: start-up message, window, finished test, name dialog, printed page," \
+    "About, File Open dialog, failed Open and failed print, screenshots in $artifacts"

@@ -1,19 +1,23 @@
 #pragma once
 
 // Whether every text a window shows fits its control: what a translation may break in a
-// window of fixed geometry. Any window, any control kind the program uses, so that a new
-// window's texts are checked by passing the window.
+// window of fixed geometry. Any window (an open menu too), any control kind the program
+// uses, so that a new window's texts are checked by passing the window.
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QWidget>
@@ -131,6 +135,51 @@ inline void checkMenuBar(const QMenuBar* bar, QList<CutText>& cut)
     }
 }
 
+// The choice a combo box shows against the room its style leaves for it beside the arrow.
+inline void checkComboBox(const QComboBox* combo, QList<CutText>& cut)
+{
+    if (combo->currentText().isEmpty()) {
+        return;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, combo);
+    int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+    if (!combo->itemIcon(combo->currentIndex()).isNull()) {
+        needed += combo->iconSize().width() + 4;
+    }
+    if (needed > room.width()) {
+        cut.append({describe(combo), combo->currentText(), needed, room.width()});
+    }
+}
+
+// An open menu: each item's caption within the part of its item the menu shows, and the
+// menu whole on its screen (a menu grows to its widest caption, and is cut at the screen's
+// edge when that is too wide).
+inline void checkMenu(const QMenu* menu, QList<CutText>& cut)
+{
+    const QFontMetrics metrics(menu->font());
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible()) {
+            continue;
+        }
+        const QRect shown = menu->actionGeometry(action).intersected(menu->rect());
+        const int needed = metrics.horizontalAdvance(shownCaption(action->text()));
+        if (shown.isEmpty() || needed > shown.width()) {
+            cut.append({describe(menu), action->text(), needed, shown.width()});
+        }
+    }
+    const QScreen* screen = menu->screen();
+    if (screen != nullptr && !screen->availableGeometry().contains(menu->frameGeometry())) {
+        cut.append({describe(menu), menu->title(), menu->frameGeometry().right() + 1,
+                    screen->availableGeometry().right() + 1});
+    }
+}
+
 // The texts cut off in `root` and every control in it that is shown.
 inline QList<CutText> cutOffTexts(QWidget* root)
 {
@@ -157,6 +206,10 @@ inline QList<CutText> cutOffTexts(QWidget* root)
             checkLabel(label, cut);
         } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
             checkMenuBar(bar, cut);
+        } else if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+            checkMenu(menu, cut);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            checkComboBox(combo, cut);
         } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
             if (group->minimumSizeHint().width() > group->width()) {
                 cut.append({describe(group), group->title(), group->minimumSizeHint().width(),

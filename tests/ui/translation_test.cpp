@@ -1,11 +1,14 @@
 // The program in every language it carries: each translation complete and built in, its
-// placeholders and access keys kept, every text whole in the fixed window and the
-// message boxes, Qt's own words in the same language, and the language the desktop's
-// settings choose.
+// placeholders and access keys kept, every text whole in the fixed window, its open menus,
+// its dialogs and the message boxes, Qt's own words in the same language, and the
+// language the desktop's settings choose.
+#include "dialogs/qt_file_dialog.h"
 #include "dialogs/qt_message_boxes.h"
+#include "dialogs/qt_name_prompt.h"
 #include "harness.h"
 #include "letter_marks.h"
 #include "page/cups_printer.h"
+#include "page/pdf_file.h"
 #include "print/cups_submission.h"
 #include "test_window/load_failure_text.h"
 #include "test_window/mark_words.h"
@@ -14,6 +17,7 @@
 #include "translation/program_language.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -21,9 +25,11 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -163,7 +169,7 @@ void languageRows(bool withEnglish)
 }
 
 // Every message box the program can show: each reason a list fails to load, each reason
-// printing fails, and Help > About.
+// printing fails, each reason a page cannot be saved, and Help > About.
 struct Message {
     MessageBoxes::Kind kind;
     QString text;
@@ -202,8 +208,65 @@ QList<Message> everyMessage()
                              printOutcome({failure, answer}).reason});
         }
     }
+    const QString page =
+        kFixtures + QStringLiteral("/no such folder/week 12 spellings - Anna Smith.pdf");
+    for (const SaveFailure failure :
+         {SaveFailure::NoFolder, SaveFailure::FolderIsNotAFolder, SaveFailure::FileIsAFolder,
+          SaveFailure::FileNotPermitted, SaveFailure::FolderNotPermitted,
+          SaveFailure::WrittenInPart}) {
+        messages.append({MessageBoxes::Kind::Warning,
+                         MenuCommands::tr("The page could not be saved."),
+                         saveFailureText(failure, page)});
+    }
+    messages.append({MessageBoxes::Kind::Warning, MenuCommands::tr("The page could not be saved."),
+                     MenuCommands::tr("The page could not be prepared.")});
     messages.append({MessageBoxes::Kind::Information, aboutText(), {}});
     return messages;
+}
+
+// Every dialog of the program's own, opened as its menu command opens it (modal, over the
+// window), by its English title.
+struct Dialog {
+    QString title;
+    std::function<void(QWidget* window)> open;
+};
+
+QList<Dialog> everyDialog()
+{
+    return {
+        {QStringLiteral("Your Name"),
+         [](QWidget* window) { QtNamePrompt().askName(window, QStringLiteral("Anna Smith")); }},
+        {QStringLiteral("Save as PDF"),
+         [](QWidget* window) {
+             QtFileDialog().showSavePdf(window, kFixtures, QStringLiteral("ten - Anna Smith.pdf"));
+         }},
+    };
+}
+
+// What a modal dialog shows once `open` has it on screen; the dialog is closed after.
+struct ShownDialog {
+    bool shown = false;
+    QString title;
+    QList<CutText> cut;
+    QRect frame;
+};
+
+ShownDialog whileOpen(const std::function<void()>& open)
+{
+    ShownDialog seen;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) {
+            return;
+        }
+        seen.shown = QTest::qWaitForWindowExposed(dialog);
+        seen.title = dialog->windowTitle();
+        seen.cut = cutOffTexts(dialog);
+        seen.frame = dialog->frameGeometry();
+        dialog->close();
+    });
+    open();
+    return seen;
 }
 
 } // namespace
@@ -219,6 +282,10 @@ private slots:
     void everyTextFitsTheWindow();
     void messageBoxesKeepTheirButtonsWhole_data() { languageRows(true); }
     void messageBoxesKeepTheirButtonsWhole();
+    void openMenusKeepTheirItemsWhole_data() { languageRows(true); }
+    void openMenusKeepTheirItemsWhole();
+    void dialogsKeepTheirTextsWhole_data() { languageRows(true); }
+    void dialogsKeepTheirTextsWhole();
     void menusHaveOneAccessKeyEach_data() { languageRows(true); }
     void menusHaveOneAccessKeyEach();
     void qtOwnWordsComeInTheSameLanguage_data();
@@ -310,6 +377,46 @@ void TranslationTest::messageBoxesKeepTheirButtonsWhole()
                  qPrintable(message.text));
         // Its one button is Qt's own OK.
         QCOMPARE(box->buttons().size(), 1);
+    }
+}
+
+void TranslationTest::openMenusKeepTheirItemsWhole()
+{
+    QFETCH(QString, language);
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    int opened = 0;
+    for (QMenuBar* bar : h.form->findChildren<QMenuBar*>()) {
+        for (QAction* title : bar->actions()) {
+            QMenu* menu = title->menu();
+            QVERIFY(menu != nullptr);
+            // Where the bar opens it, below its title.
+            menu->popup(bar->mapToGlobal(bar->actionGeometry(title).bottomLeft()));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QList<CutText> cut = cutOffTexts(menu);
+            menu->hide();
+            QVERIFY2(cut.isEmpty(), qPrintable(title->text() + QLatin1Char('\n') + listed(cut)));
+            ++opened;
+        }
+    }
+    QVERIFY(opened > 0);
+}
+
+void TranslationTest::dialogsKeepTheirTextsWhole()
+{
+    QFETCH(QString, language);
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    for (const Dialog& dialog : everyDialog()) {
+        const ShownDialog seen = whileOpen([&] { dialog.open(h.form.get()); });
+        QVERIFY2(seen.shown, qPrintable(dialog.title));
+        QVERIFY2(seen.cut.isEmpty(),
+                 qPrintable(dialog.title + QLatin1Char('\n') + listed(seen.cut)));
+        QVERIFY2(seen.frame.width() <= 1024 && seen.frame.height() <= 600,
+                 qPrintable(dialog.title));
+        // Its title in the language, not English by a text the translation lacks.
+        QVERIFY2((seen.title == dialog.title) == (language == QLatin1String("en")),
+                 qPrintable(seen.title));
     }
 }
 

@@ -19,26 +19,48 @@ QString reasonFor(const QString& path, const QString& qtReason)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.exists()) {
-        return PdfFile::tr("There is no folder %1.").arg(folderName);
+        return saveFailureText(SaveFailure::NoFolder, path);
     }
     if (!folder.isDir()) {
-        return PdfFile::tr("%1 is not a folder.").arg(folderName);
+        return saveFailureText(SaveFailure::FolderIsNotAFolder, path);
     }
     if (file.isDir()) {
-        return PdfFile::tr("%1 is a folder.").arg(QDir::toNativeSeparators(path));
+        return saveFailureText(SaveFailure::FileIsAFolder, path);
     }
     if (file.exists() && !file.isWritable()) {
-        return PdfFile::tr("The file %1 may not be changed.").arg(QDir::toNativeSeparators(path));
+        return saveFailureText(SaveFailure::FileNotPermitted, path);
     }
     if (!folder.isWritable()) {
-        return PdfFile::tr("Files may not be made in the folder %1.").arg(folderName);
+        return saveFailureText(SaveFailure::FolderNotPermitted, path);
     }
     return qtReason;
 }
 
 } // namespace
+
+QString saveFailureText(SaveFailure failure, const QString& path)
+{
+    const QString fileName = QDir::toNativeSeparators(path);
+    const QString folderName =
+        QDir::toNativeSeparators(QFileInfo(QFileInfo(path).absolutePath()).absoluteFilePath());
+    switch (failure) {
+    case SaveFailure::NoFolder:
+        return PdfFile::tr("There is no folder %1.").arg(folderName);
+    case SaveFailure::FolderIsNotAFolder:
+        return PdfFile::tr("%1 is not a folder.").arg(folderName);
+    case SaveFailure::FileIsAFolder:
+        return PdfFile::tr("%1 is a folder.").arg(fileName);
+    case SaveFailure::FileNotPermitted:
+        return PdfFile::tr("The file %1 may not be changed.").arg(fileName);
+    case SaveFailure::FolderNotPermitted:
+        return PdfFile::tr("Files may not be made in the folder %1.").arg(folderName);
+    case SaveFailure::WrittenInPart:
+        break;
+    }
+    // A write cut short says no more than that (errno is not set for it).
+    return PdfFile::tr("Only part of the page could be written: the disk may be full.");
+}
 
 std::optional<QString> writePdfFile(const QString& path, const QByteArray& pdf)
 {
@@ -50,9 +72,7 @@ std::optional<QString> writePdfFile(const QString& path, const QByteArray& pdf)
     }
     if (file.write(pdf) != pdf.size()) {
         file.cancelWriting();
-        // A write cut short says no more than that (errno is not set for it), and comes
-        // from a disk that is full or a limit on the file's size.
-        return PdfFile::tr("Only part of the page could be written: the disk may be full.");
+        return saveFailureText(SaveFailure::WrittenInPart, path);
     }
     if (!file.commit()) {
         return reasonFor(path, file.errorString());
