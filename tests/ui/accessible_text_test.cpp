@@ -517,6 +517,16 @@ void AccessibleTextTest::noticesComeFromWhereThePupilIs()
                                 .arg(object->objectName())));
     }
     QVERIFY(count(atFinish, h.form->Text4(), QAccessible::ObjectShow) > 0);
+    // A verdict is told when it changes, not each time it is written: a right answer once,
+    // the wrong one twice at most (its slips follow its verdict), the score in words once.
+    // Qt told each three or four times, and the screen reader read them all before the score.
+    for (int i = 0; i < kRowCount; ++i) {
+        const auto told = count(atFinish, h.form->Text1(i), QAccessible::DescriptionChanged);
+        QVERIFY2(
+            i == 3 || i == kRowCount - 1 ? told >= 1 && told <= 2 : told == 1,
+            qPrintable(QStringLiteral("answer %1's description told %2 times").arg(i).arg(told)));
+    }
+    QCOMPARE(count(atFinish, h.form->Text4(), QAccessible::DescriptionChanged), 1);
     QVERIFY(count(atFinish, h.form->Text4(), QAccessible::Focus) > 0);
     QCOMPARE(h.form->Text4()->cursorPosition(), h.form->Text4()->text().size());
     QCOMPARE(h.form->Text1(9)->text(), QStringLiteral("?"));

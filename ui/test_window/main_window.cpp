@@ -581,10 +581,13 @@ void Form1::mirror(const BoardChange& change)
         const ScoreLine& score = m_board.score();
         reveal(m_score, score.shown, scoreText(score));
         // Said in words as well: a screen reader leaves out the "%" at its usual level.
-        m_score->setAccessibleDescription(
+        const QString said =
             score.shown && score.percent && !score.edit
                 ? tr("%n percent", nullptr, static_cast<int>(std::lround(*score.percent)))
-                : QString());
+                : QString();
+        if (m_score->accessibleDescription() != said) {
+            m_score->setAccessibleDescription(said);
+        }
         return;
     }
     const BoardRow& row = m_board.row(i);
@@ -651,7 +654,11 @@ void Form1::describeRow(int i)
             said = tr("wrong");
         }
     }
-    m_answers[index(i)]->setAccessibleDescription(said);
+    // Only a change is told: a screen reader reads each notice, late, and at the finish the
+    // score waits behind them.
+    if (m_answers[index(i)]->accessibleDescription() != said) {
+        m_answers[index(i)]->setAccessibleDescription(said);
+    }
 }
 
 void Form1::mirrorAll()
