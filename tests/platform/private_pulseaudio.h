@@ -6,6 +6,8 @@
 // pointed at it through PULSE_SERVER. The test unplugs the microphone, pauses the server
 // or kills it, to show what the capture makes of each.
 
+#include "spawn_logged.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,23 +110,7 @@ private:
 
     pid_t spawn(const std::vector<std::string>& args, const std::filesystem::path& output) const
     {
-        std::vector<char*> argv;
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t pid = -1;
-        if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        return testing_support::spawnLogged(args, output);
     }
 
     int run(const std::vector<std::string>& args) const

@@ -27,19 +27,6 @@ constexpr int kNameLineCharacters = 40;
 // The tries wrap at spaces onto as many lines as they need.
 constexpr int kTriesFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// A name as one line: a list's name is outside data, and may hold anything a file name can.
-QString singleLine(QString text)
-{
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return text;
-}
-
 // How large the window comes out in a printable area of `room` (device units) under a
 // header `headerHeight` tall.
 qreal fitScale(const QSizeF& room, qreal header, const QSize& window)
@@ -76,6 +63,20 @@ private:
 };
 
 } // namespace
+
+// Control characters, line and paragraph breaks as spaces: a pupil's name and a list's name
+// are outside data, and may hold anything a file name can.
+QString singleLine(QString text)
+{
+    for (QChar& c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return text;
+}
 
 QFont headerFont(const QWidget* window)
 {

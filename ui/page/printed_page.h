@@ -13,6 +13,9 @@ class QWidget;
 
 namespace orthavel {
 
+// The text on one line: control characters, line and paragraph breaks become spaces.
+QString singleLine(QString text);
+
 // The header's size on paper, in points, whatever the window's own font or scale.
 inline constexpr qreal kHeaderPoints = 11;
 

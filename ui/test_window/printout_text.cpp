@@ -1,5 +1,6 @@
 #include "test_window/printout_text.h"
 
+#include "page/printed_page.h"
 #include "quiz_board.h"
 #include "seams/name_prompt.h"
 
@@ -55,19 +56,6 @@ QString trySentence(int number, int spelt)
     return Printout::tr("Try %1: %n of %2.", nullptr, spelt).arg(QString::number(number), rows);
 }
 
-// Control characters, line and paragraph breaks as spaces.
-QString oneLine(QString text)
-{
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 qsizetype endAfterCharacters(const QString& text, int characters)
@@ -85,7 +73,7 @@ qsizetype endAfterCharacters(const QString& text, int characters)
 
 QString pupilNameForPage(const QString& typed)
 {
-    const QString name = oneLine(typed).simplified();
+    const QString name = singleLine(typed).simplified();
     return name.left(endAfterCharacters(name, kPupilNameLength)).trimmed();
 }
 
