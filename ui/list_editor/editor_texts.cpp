@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <cerrno>
@@ -25,6 +26,37 @@ QString secondsText(double seconds)
 QString fileNameOf(const std::string& path)
 {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+}
+
+// A language in its own words, as it begins an item in a list: "Français", "Deutsch",
+// "Cymraeg". The one who chooses it writes words in it, and so knows it by that name, as
+// the desktop's own language settings show it. Without a country's variant ("English",
+// not "American English"): the name most of its countries' locales share. The toolkit's
+// English name where it has none of its own.
+QString ownName(QLocale::Language language)
+{
+    QHash<QString, int> counts;
+    QString name;
+    int most = 0;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(language, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        const QString native = locale.nativeLanguageName();
+        if (native.isEmpty()) {
+            continue;
+        }
+        if (const int count = ++counts[native]; count > most) {
+            most = count;
+            name = native;
+        }
+    }
+    if (name.isEmpty()) {
+        return QLocale::languageToString(language);
+    }
+    if (name.front().isLower()) {
+        name = QLocale(language).toUpper(name.left(1)) + name.mid(1);
+    }
+    return name;
 }
 
 } // namespace
@@ -73,10 +105,13 @@ QString languageName(const std::string& tag)
     const QStringList parts = text.split(QLatin1Char('-'));
     const bool region = parts.size() > 1 && (parts[1].size() == 2 || parts[1].size() == 3) &&
                         (parts[1].size() == 2 || parts[1].front().isDigit());
-    const QString language = QLocale::languageToString(locale.language());
+    const QString language = ownName(locale.language());
     if (region) {
+        const QString territory = locale.nativeTerritoryName();
         return tr("%1, %2 (%3)")
-            .arg(language, QLocale::territoryToString(locale.territory()), text);
+            .arg(language,
+                 territory.isEmpty() ? QLocale::territoryToString(locale.territory()) : territory,
+                 text);
     }
     return tr("%1 (%2)").arg(language, text);
 }
