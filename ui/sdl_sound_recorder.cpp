@@ -27,7 +27,7 @@ RecordedSound::End endOf(Recording::End end)
 
 // The reasons belong with the editor's texts, where they are shown.
 struct Words {
-    Q_DECLARE_TR_FUNCTIONS(ListEditor)
+    Q_DECLARE_TR_FUNCTIONS(orthavel::ListEditor)
 };
 
 } // namespace
