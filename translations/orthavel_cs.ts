@@ -272,6 +272,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumenty PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Uložit seznam</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Seznamy slov (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Vybrat zvuk</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Zvuky (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Nahradit</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Použít jiné názvy</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Odstranit mezery</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>Ne&amp;chat mezery</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -435,6 +474,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Tvoje &amp;jméno...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nový seznam...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Upravit seznam...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>čte hlasový syntezátor</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>nahráno, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>čte hlasový syntezátor: %1 chybí</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>čte hlasový syntezátor: %1 nejde přehrát</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Slovo v seznamu nesmí obsahovat uvozovky (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Slovo v seznamu nesmí obsahovat konec řádku.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Slovo v seznamu nesmí být delší než 4096 bajtů.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>složka neexistuje</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>do té složky nemáš právo zapisovat</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>z disku jde jen číst</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>takový název souboru tam není povolený</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>chybí zvuková knihovna (libsndfile)</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>soubor se nepodařilo zapsat</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Zvukový soubor slova %1 už tam není.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Zvuk slova %1 se nepodařilo zapsat: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Slovo %1 nejde zapsat do seznamu.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Název zvuku slova %1 nejde zapsat do seznamu.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Jazyk slov nejde zapsat do seznamu.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Tento název už má něco, co není soubor se seznamem.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Seznam se nepodařilo zapsat: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Seznam a jeho zvuky zůstaly tak, jak byly.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>tato kopie Orthavelu neumí nahrávat.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Slovo</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Slovo %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Úroveň nahrávání slova %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Poslechnout</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Poslechnout slovo %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Vybrat soubor...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Vybrat zvukový soubor pro slovo %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Odebrat zvuk</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Odebrat zvuk slova %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Nahrávat nejde: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Jazyk slov:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Jazyk slov</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Uložit j&amp;ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;vřít</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, není nainstalovaný hlas</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Jazyk pracovní plochy</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Zvuk slova %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Zastavit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Nahrát</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Zastavit nahrávání slova %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Nahrát slovo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Poslechnout</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nový seznam</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Slovo %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Slovo %1 se nepodařilo nahrát.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Mikrofon se ztratil, když se nahrávalo slovo %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Nahrávání slova %1 se nepodařilo.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Když se nahrávalo slovo %1, nebylo nic slyšet.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Slovo si nechá zvuk, který mělo. Je mikrofon zapnutý?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Nahrávku slova %1 se nepodařilo přehrát.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 nejde použít jako zvuk.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Zvuk musí být soubor o velikosti nejvýš %1 MB.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>nový seznam</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Slovo %1 je prázdné.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Seznam má deset slov: napiš jedno do každého řádku.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Slovo %1 začíná nebo končí mezerou.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Slova %1 začínají nebo končí mezerou.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Opravuje se přesně: kdo mezeru vynechá, má slovo špatně.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Ve složce už jsou soubory, které tento seznam nevytvořil: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Nahradit je novými zvuky, nebo dát novým zvukům jiné názvy?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Seznam se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Uložit nový seznam?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Uložit změny v %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Změny se ztratí, když je neuložíš.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Nahrávání potřebuje zvukovou knihovnu SDL, která není nainstalovaná (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Zvukový systém se nepodařilo spustit (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Nenašel se žádný mikrofon.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Nahrávání už probíhá.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Mikrofon se nepodařilo otevřít (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Mikrofon byl odpojen.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Mikrofon přestal posílat zvuk.</translation>
     </message>
 </context>
 <context>

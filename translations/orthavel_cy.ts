@@ -304,6 +304,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Dogfennau PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Cadw&apos;r rhestr</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Rhestrau geiriau (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Dewis sain</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Seiniau (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Pob ffeil (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Disodli</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>Defnyddio &amp;enwau eraill</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Tynnu&apos;r bylchau</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>Cadw&apos;r &amp;bylchau</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -471,6 +510,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Dy &amp;enw...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>Rhestr &amp;newydd...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>Go&amp;lygu&apos;r rhestr...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>yn cael ei ddweud gan y llais cyfrifiadur</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>wedi&apos;i recordio, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>yn cael ei ddweud gan y llais cyfrifiadur: mae %1 ar goll</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>yn cael ei ddweud gan y llais cyfrifiadur: does dim modd chwarae %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Does dim modd i air mewn rhestr gynnwys dyfynnod dwbl (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Does dim modd i air mewn rhestr gynnwys toriad llinell.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Does dim modd i air mewn rhestr fod yn hirach na 4096 beit.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>dydy&apos;r ffolder ddim yno</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>does gen ti ddim hawl i ysgrifennu yn y ffolder honno</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>mae&apos;r ddisg yn llawn</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>dim ond darllen y ddisg sy&apos;n bosib</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>dydy&apos;r enw ffeil ddim yn cael ei ganiatáu yno</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>mae&apos;r llyfrgell sain (libsndfile) ar goll</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>doedd dim modd ysgrifennu&apos;r ffeil</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Dydy ffeil sain gair %1 ddim yno bellach.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Doedd dim modd ysgrifennu sain gair %1: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Does dim modd ysgrifennu gair %1 mewn rhestr.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Does dim modd ysgrifennu enw sain gair %1 mewn rhestr.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Does dim modd ysgrifennu iaith y geiriau mewn rhestr.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Mae gan rywbeth nad yw&apos;n ffeil rhestr yr enw hwnnw&apos;n barod.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Doedd dim modd ysgrifennu&apos;r rhestr: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Mae&apos;r rhestr a&apos;i seiniau fel roedden nhw.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>does dim modd i&apos;r copi hwn o Orthavel recordio.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Gair</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Gair %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Lefel recordio gair %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Recordio</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Clywed</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Clywed gair %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Dewis ffeil...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Dewis ffeil sain ar gyfer gair %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Tynnu&apos;r sain</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Tynnu sain gair %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Does dim modd recordio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Iaith y geiriau:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Iaith y geiriau</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Ca&amp;dw</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Cadw &amp;fel...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;au</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, dim llais wedi&apos;i osod</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Iaith y bwrdd gwaith</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Sain gair %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopio</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopio</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Recordio</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Stopio recordio gair %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Recordio gair %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Clywed</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Rhestr newydd</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Gair %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Doedd dim modd recordio gair %1.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Collwyd y meicroffon wrth recordio gair %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Methodd recordiad gair %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Chlywyd dim byd wrth recordio gair %1.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Mae&apos;r gair yn cadw&apos;r sain oedd ganddo. Ydy&apos;r meicroffon ymlaen?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Doedd dim modd chwarae recordiad gair %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>Does dim modd defnyddio %1 fel sain.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Rhaid i sain fod yn ffeil o %1 MB ar y mwyaf.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>rhestr newydd</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Mae gair %1 yn wag.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Mae deg gair mewn rhestr: teipia un ym mhob rhes.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Mae gair %1 yn dechrau neu&apos;n gorffen gyda bwlch.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Mae geiriau %1 yn dechrau neu&apos;n gorffen gyda bwlch.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Mae&apos;r marcio&apos;n fanwl: mae disgybl sy&apos;n gadael y bwlch allan yn cael y gair yn anghywir.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Mae ffeiliau yn y ffolder yn barod na wnaeth y rhestr hon mohonyn nhw: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Rhoi&apos;r seiniau newydd yn eu lle, neu roi enwau eraill i&apos;r seiniau newydd?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Doedd dim modd cadw&apos;r rhestr.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Cadw&apos;r rhestr newydd?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Cadw&apos;r newidiadau i %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Bydd y newidiadau&apos;n cael eu colli os nad wyt ti&apos;n eu cadw.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Mae recordio angen llyfrgell sain SDL, sydd heb ei gosod (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Doedd dim modd cychwyn y system sain (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Chafwyd hyd i ddim meicroffon.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Mae recordiad ar y gweill yn barod.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Doedd dim modd agor y meicroffon (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Cafodd y meicroffon ei ddatgysylltu.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Stopiodd y meicroffon anfon sain.</translation>
     </message>
 </context>
 <context>

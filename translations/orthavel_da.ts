@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-dokumenter (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Gem liste</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Ordlister (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Vælg en lyd</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Lyde (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Erstat</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Brug andre navne</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Fjern mellemrummene</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Behold mellemrummene</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Dit &amp;navn...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Ny liste...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Rediger liste...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>læses op af talesyntesen</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>optaget, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>læses op af talesyntesen: %1 mangler</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>læses op af talesyntesen: %1 kan ikke afspilles</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Et ord i en liste kan ikke indeholde anførselstegn (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Et ord i en liste kan ikke indeholde et linjeskift.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Et ord i en liste kan ikke være længere end 4096 byte.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>mappen findes ikke</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>du må ikke skrive i den mappe</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er fuld</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>disken kan kun læses</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>filnavnet er ikke tilladt der</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>lydbiblioteket (libsndfile) mangler</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Lydfilen til ord %1 er her ikke længere.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Lyden til ord %1 kunne ikke skrives: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Ord %1 kan ikke skrives i en liste.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Lydnavnet til ord %1 kan ikke skrives i en liste.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Ordenes sprog kan ikke skrives i en liste.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Noget, der ikke er en listefil, har allerede det navn.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Listen kunne ikke skrives: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Listen og dens lyde er, som de var.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>denne kopi af Orthavel kan ikke optage.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Ord %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Optageniveau for ord %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Optag</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lyt</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Lyt til ord %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Vælg fil...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Vælg en lydfil til ord %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Fjern lyd</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Fjern lyden til ord %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Optagelse er ikke mulig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>Ordenes &amp;sprog:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Ordenes sprog</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Gem so&amp;m...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Lu&amp;k</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, ingen stemme installeret</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivebordets sprog</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Lyd til ord %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Optag</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Stop optagelsen af ord %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Optag ord %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lyt</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Ny liste</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Ord %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Ord %1 kunne ikke optages.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Mikrofonen forsvandt, mens ord %1 blev optaget.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Optagelsen af ord %1 mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Der kunne ikke høres noget, mens ord %1 blev optaget.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Ordet beholder den lyd, det havde. Er mikrofonen tændt?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Optagelsen af ord %1 kunne ikke afspilles.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 kan ikke bruges som lyd.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>En lyd skal være en fil på højst %1 MB.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>ny liste</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Ord %1 er tomt.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>En liste har ti ord: skriv et i hver række.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Ord %1 begynder eller slutter med et mellemrum.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Ordene %1 begynder eller slutter med et mellemrum.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Retningen er nøjagtig: den, der udelader mellemrummet, får ordet forkert.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Mappen har allerede filer, som denne liste ikke har lavet: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Skal de erstattes af de nye lyde, eller skal de nye lyde have andre navne?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Listen kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Gem den nye liste?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Gem ændringerne i %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Ændringerne går tabt, hvis du ikke gemmer dem.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Optagelse kræver lydbiblioteket SDL, som ikke er installeret (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Lydsystemet kunne ikke startes (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Der blev ikke fundet nogen mikrofon.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Der er allerede en optagelse i gang.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Mikrofonen kunne ikke åbnes (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Mikrofonen blev koblet fra.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Mikrofonen holdt op med at sende lyd.</translation>
     </message>
 </context>
 <context>

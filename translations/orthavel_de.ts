@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Wörterlisten (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Einen Ton wählen</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Töne (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Andere Namen nehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>Leerzeichen &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>Leerzeichen &amp;behalten</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>&amp;Dein Name...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Neue Liste...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Liste bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>von der Sprachausgabe gesprochen</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>aufgenommen, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>von der Sprachausgabe gesprochen: %1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>von der Sprachausgabe gesprochen: %1 lässt sich nicht abspielen</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Ein Wort in einer Liste darf kein doppeltes Anführungszeichen (&quot;) enthalten.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Ein Wort in einer Liste darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Ein Wort in einer Liste darf nicht länger als 4096 Bytes sein.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>den Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>du darfst in diesen Ordner nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>der Datenträger kann nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>der Dateiname ist dort nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>die Tonbibliothek (libsndfile) fehlt</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Die Tondatei von Wort %1 ist nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Der Ton von Wort %1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Wort %1 kann nicht in eine Liste geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Der Tonname von Wort %1 kann nicht in eine Liste geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Die Sprache der Wörter kann nicht in eine Liste geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Etwas, das keine Listendatei ist, hat schon diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Die Liste konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Die Liste und ihre Töne sind unverändert.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>dieses Orthavel kann nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Wort %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Aufnahmepegel von Wort %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Wort %1 anhören</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Datei wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Eine Tondatei für Wort %1 wählen</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Ton entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Den Ton von Wort %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Aufnehmen geht nicht: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>Sprache der &amp;Wörter:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Sprache der Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, keine Stimme installiert</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Die Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Ton von Wort %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Auf&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Aufnahme von Wort %1 stoppen</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Wort %1 aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Neue Liste</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Wort %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Wort %1 konnte nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Das Mikrofon ging verloren, während Wort %1 aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Die Aufnahme von Wort %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Während Wort %1 aufgenommen wurde, war nichts zu hören.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Das Wort behält seinen bisherigen Ton. Ist das Mikrofon an?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Die Aufnahme von Wort %1 ließ sich nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 kann nicht als Ton verwendet werden.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Ein Ton muss eine Datei von höchstens %1 MB sein.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>neue Liste</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Wort %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Eine Liste hat zehn Wörter: Schreib in jede Zeile eins.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Wort %1 beginnt oder endet mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Die Wörter %1 beginnen oder enden mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Es wird genau bewertet: Wer das Leerzeichen weglässt, hat das Wort falsch.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Im Ordner gibt es schon Dateien, die nicht von dieser Liste stammen: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Sollen die neuen Töne sie ersetzen, oder sollen die neuen Töne andere Namen bekommen?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Die Liste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Die neue Liste speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Die Änderungen gehen verloren, wenn du sie nicht speicherst.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Zum Aufnehmen wird die Tonbibliothek SDL gebraucht, die nicht installiert ist (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Das Tonsystem ließ sich nicht starten (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Es wurde kein Mikrofon gefunden.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Es läuft schon eine Aufnahme.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Das Mikrofon ließ sich nicht öffnen (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Die Verbindung zum Mikrofon wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Das Mikrofon sendet keinen Ton mehr.</translation>
     </message>
 </context>
 <context>

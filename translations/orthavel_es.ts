@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Guardar la lista</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Listas de palabras (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Elegir un sonido</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Sonidos (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Usar otros nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Quitar los espacios</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Dejar los espacios</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Tu &amp;nombre...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nueva lista...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Editar la lista...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>con voz sintética</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>grabado, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>con voz sintética: falta %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>con voz sintética: %1 no se puede reproducir</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Una palabra de una lista no puede tener comillas dobles (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Una palabra de una lista no puede tener un salto de línea.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Una palabra de una lista no puede tener más de 4096 bytes.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>no tienes permiso para escribir en esa carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>el disco solo se puede leer</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>ese nombre de archivo no está permitido ahí</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>falta la biblioteca de sonido (libsndfile)</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se ha podido escribir el archivo</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>El archivo de sonido de la palabra %1 ya no está.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>No se ha podido escribir el sonido de la palabra %1: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>La palabra %1 no se puede escribir en una lista.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>El nombre del sonido de la palabra %1 no se puede escribir en una lista.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>El idioma de las palabras no se puede escribir en una lista.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Ya hay algo con ese nombre que no es un archivo de lista.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>No se ha podido escribir la lista: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 La lista y sus sonidos están como estaban.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>esta copia de Orthavel no puede grabar.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Palabra %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Nivel de grabación de la palabra %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Escuchar la palabra %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Elegir archivo...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Elegir un archivo de sonido para la palabra %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Quitar sonido</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Quitar el sonido de la palabra %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>No se puede grabar: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Idioma de las palabras:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Idioma de las palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>G&amp;uardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, sin voz instalada</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>El idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Sonido de la palabra %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Dejar de grabar la palabra %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Grabar la palabra %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nueva lista</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Palabra %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>No se ha podido grabar la palabra %1.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Se ha perdido el micrófono mientras se grababa la palabra %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Ha fallado la grabación de la palabra %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>No se ha oído nada mientras se grababa la palabra %1.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>La palabra se queda con el sonido que tenía. ¿Está encendido el micrófono?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>No se ha podido reproducir la grabación de la palabra %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 no se puede usar como sonido.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Un sonido tiene que ser un archivo de %1 MB como mucho.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>lista nueva</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>La palabra %1 está vacía.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Una lista tiene diez palabras: escribe una en cada fila.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>La palabra %1 empieza o acaba con un espacio.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Las palabras %1 empiezan o acaban con un espacio.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>La corrección es exacta: si un alumno no pone el espacio, la palabra está mal.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>La carpeta ya tiene archivos que no ha creado esta lista: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>¿Reemplazarlos con los sonidos nuevos, o dar otros nombres a los sonidos nuevos?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>No se ha podido guardar la lista.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>¿Guardar la lista nueva?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Los cambios se pierden si no los guardas.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Para grabar hace falta la biblioteca de sonido SDL, que no está instalada (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>No se ha podido iniciar el sistema de sonido (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>No se ha encontrado ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Ya hay una grabación en curso.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>No se ha podido abrir el micrófono (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>El micrófono se ha desconectado.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>El micrófono ha dejado de enviar sonido.</translation>
     </message>
 </context>
 <context>

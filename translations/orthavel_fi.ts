@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-tiedostot (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Tallenna lista</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Sanalistat (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Valitse ääni</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Äänet (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Korvaa</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>Käytä &amp;muita nimiä</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Poista välilyönnit</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Jätä välilyönnit</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>&amp;Nimesi...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>Uu&amp;si lista...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Muokkaa listaa...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>puhesyntetisaattori lukee</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>äänitetty, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>puhesyntetisaattori lukee: %1 puuttuu</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>puhesyntetisaattori lukee: tiedostoa %1 ei voi soittaa</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Listan sanassa ei voi olla lainausmerkkiä (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Listan sanassa ei voi olla rivinvaihtoa.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Listan sana ei voi olla yli 4096 tavua pitkä.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>kansiota ei ole</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>sinulla ei ole lupaa kirjoittaa siihen kansioon</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>levy on täynnä</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>levyä voi vain lukea</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>tiedostonimi ei ole siellä sallittu</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>äänikirjasto (libsndfile) puuttuu</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>tiedostoa ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Sanan %1 äänitiedostoa ei enää ole.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Sanan %1 ääntä ei voitu kirjoittaa: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Sanaa %1 ei voi kirjoittaa listaan.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Sanan %1 äänen nimeä ei voi kirjoittaa listaan.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Sanojen kieltä ei voi kirjoittaa listaan.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Jollakin, joka ei ole listatiedosto, on jo se nimi.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Listaa ei voitu kirjoittaa: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Lista ja sen äänet ovat ennallaan.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>tämä Orthavel ei voi äänittää.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Sana</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ääni</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Sana %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Sanan %1 äänitystaso</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Äänitä</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Kuuntele</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Kuuntele sana %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Valitse tiedosto...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Valitse sanalle %1 äänitiedosto</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Poista ääni</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Poista sanan %1 ääni</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Äänittäminen ei onnistu: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Sanojen kieli:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Sanojen kieli</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Tallenna</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Tallenna n&amp;imellä...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;ulje</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, ääntä ei ole asennettu</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Työpöydän kieli</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Sanan %1 ääni: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Pysäytä</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Ää&amp;nitä</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Pysäytä sanan %1 äänitys</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Äänitä sana %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Kuuntele</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Uusi lista</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Sana %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Sanaa %1 ei voitu äänittää.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Mikrofoni katosi, kun sanaa %1 äänitettiin.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Sanan %1 äänitys epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Mitään ei kuulunut, kun sanaa %1 äänitettiin.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Sanalla on edelleen sen vanha ääni. Onko mikrofoni päällä?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Sanan %1 äänitystä ei voitu soittaa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>Tiedostoa %1 ei voi käyttää äänenä.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Äänen täytyy olla enintään %1 Mt:n tiedosto.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>uusi lista</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Sana %1 on tyhjä.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Listassa on kymmenen sanaa: kirjoita yksi joka riville.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Sana %1 alkaa tai loppuu välilyöntiin.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Sanat %1 alkavat tai loppuvat välilyöntiin.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Tarkistus on tarkka: jos oppilas jättää välilyönnin pois, sana on väärin.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Kansiossa on jo tiedostoja, joita tämä lista ei ole tehnyt: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Korvataanko ne uusilla äänillä, vai annetaanko uusille äänille muut nimet?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Listaa ei voitu tallentaa.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Tallennetaanko uusi lista?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Tallennetaanko muutokset tiedostoon %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Muutokset katoavat, jos et tallenna niitä.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Äänittäminen tarvitsee SDL-äänikirjaston, jota ei ole asennettu (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Äänijärjestelmää ei voitu käynnistää (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Mikrofonia ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Äänitys on jo käynnissä.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Mikrofonia ei voitu avata (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Mikrofonin yhteys katkesi.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Mikrofoni lakkasi lähettämästä ääntä.</translation>
     </message>
 </context>
 <context>

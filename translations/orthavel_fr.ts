@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Listes de mots (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Choisir un son</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Sons (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Utiliser d&apos;autres noms</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Enlever les espaces</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Garder les espaces</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Ton &amp;nom...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nouvelle liste...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Modifier la liste...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>dit par la synthèse vocale</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>enregistré, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>dit par la synthèse vocale : %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>dit par la synthèse vocale : %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Un mot d&apos;une liste ne peut pas contenir de guillemet droit (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Un mot d&apos;une liste ne peut pas contenir de retour à la ligne.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Un mot d&apos;une liste ne peut pas dépasser 4096 octets.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>tu n&apos;as pas le droit d&apos;écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>le disque peut seulement être lu</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>ce nom de fichier n&apos;est pas permis à cet endroit</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>la bibliothèque de sons (libsndfile) est absente</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Le fichier son du mot %1 n&apos;est plus là.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Le son du mot %1 n&apos;a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Le mot %1 ne peut pas être écrit dans une liste.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Le nom du son du mot %1 ne peut pas être écrit dans une liste.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>La langue des mots ne peut pas être écrite dans une liste.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Quelque chose qui n&apos;est pas un fichier de liste porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>La liste n&apos;a pas pu être écrite : %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 La liste et ses sons sont restés tels qu&apos;ils étaient.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>cette copie d&apos;Orthavel ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Mot %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Niveau d&apos;enregistrement du mot %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Écouter le mot %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Choisir un fichier...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Choisir un fichier son pour le mot %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Enlever le son</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Enlever le son du mot %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>L&apos;enregistrement n&apos;est pas possible : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Langue des mots :</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Langue des mots</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enregistrer la li&amp;ste</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer s&amp;ous...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, aucune voix installée</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La langue du bureau</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Son du mot %1 : %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Enre&amp;gistrer</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Arrêter l&apos;enregistrement du mot %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Enregistrer le mot %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nouvelle liste</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Mot %1 : %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Le mot %1 n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Le micro a été perdu pendant l&apos;enregistrement du mot %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>L&apos;enregistrement du mot %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Rien n&apos;a été entendu pendant l&apos;enregistrement du mot %1.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Le mot garde le son qu&apos;il avait. Le micro est-il allumé ?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>L&apos;enregistrement du mot %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 ne peut pas servir de son.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Un son doit être un fichier de %1 Mo au plus.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>nouvelle liste</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Le mot %1 est vide.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Une liste a dix mots : écris-en un sur chaque ligne.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Le mot %1 commence ou finit par une espace.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Les mots %1 commencent ou finissent par une espace.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>La correction est exacte : un élève qui oublie l&apos;espace a faux.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Le dossier contient déjà des fichiers que cette liste n&apos;a pas créés : %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Les remplacer par les nouveaux sons, ou donner d&apos;autres noms aux nouveaux sons ?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>La liste n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Enregistrer la nouvelle liste ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Les modifications sont perdues si tu ne les enregistres pas.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>L&apos;enregistrement a besoin de la bibliothèque de sons SDL, qui n&apos;est pas installée (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Le système de son n&apos;a pas pu démarrer (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Aucun micro n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Un enregistrement est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Le micro n&apos;a pas pu être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Le micro a été débranché.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Le micro n&apos;envoie plus de son.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Documenti PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Salva l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Elenchi di parole (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Scegli un suono</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Suoni (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Usa altri nomi</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Togli gli spazi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Lascia gli spazi</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Il tuo &amp;nome...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nuovo elenco...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Modifica l&apos;elenco...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>detta dalla voce sintetica</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>registrata, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>detta dalla voce sintetica: %1 non c&apos;è</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>detta dalla voce sintetica: %1 non si può riprodurre</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Una parola di un elenco non può contenere le virgolette doppie (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Una parola di un elenco non può contenere un a capo.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Una parola di un elenco non può superare i 4096 byte.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>la cartella non c&apos;è</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>non hai il permesso di scrivere in quella cartella</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>il disco si può solo leggere</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>quel nome di file lì non è permesso</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>manca la libreria dei suoni (libsndfile)</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>non è stato possibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Il file del suono della parola %1 non c&apos;è più.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Non è stato possibile scrivere il suono della parola %1: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>La parola %1 non si può scrivere in un elenco.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Il nome del suono della parola %1 non si può scrivere in un elenco.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>La lingua delle parole non si può scrivere in un elenco.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Qualcosa che non è un file di elenco ha già quel nome.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Non è stato possibile scrivere l&apos;elenco: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 L&apos;elenco e i suoi suoni sono rimasti com&apos;erano.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>questa copia di Orthavel non può registrare.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Parola %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Livello di registrazione della parola %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Ascolta</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Ascolta la parola %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Scegli file...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Scegli un file di suono per la parola %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Togli suono</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Togli il suono della parola %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Non si può registrare: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Lingua delle parole:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Lingua delle parole</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, nessuna voce installata</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La lingua del desktop</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Suono della parola %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registra</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Ferma la registrazione della parola %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Registra la parola %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Ascolta</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nuovo elenco</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Parola %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Non è stato possibile registrare la parola %1.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Il microfono si è perso mentre si registrava la parola %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>La registrazione della parola %1 non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Non si è sentito niente mentre si registrava la parola %1.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>La parola tiene il suono che aveva. Il microfono è acceso?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Non è stato possibile riprodurre la registrazione della parola %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 non si può usare come suono.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Un suono deve essere un file di al massimo %1 MB.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>nuovo elenco</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>La parola %1 è vuota.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Un elenco ha dieci parole: scrivine una in ogni riga.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>La parola %1 comincia o finisce con uno spazio.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Le parole %1 cominciano o finiscono con uno spazio.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>La correzione è esatta: chi non mette lo spazio ha la parola sbagliata.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Nella cartella ci sono già file che questo elenco non ha creato: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Sostituirli con i nuovi suoni, o dare altri nomi ai nuovi suoni?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Non è stato possibile salvare l&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Salvare il nuovo elenco?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Le modifiche vanno perse se non le salvi.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Per registrare serve la libreria dei suoni SDL, che non è installata (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Non è stato possibile avviare il sistema dei suoni (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Non è stato trovato nessun microfono.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>C&apos;è già una registrazione in corso.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Non è stato possibile aprire il microfono (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Il microfono è stato scollegato.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Il microfono non manda più suono.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-dokumenter (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Lagre liste</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Ordlister (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Velg en lyd</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Lyder (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Erstatt</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Bruk andre navn</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Fjern mellomrommene</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Behold mellomrommene</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Ditt &amp;navn...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Ny liste...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Rediger liste...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>leses opp av talesyntesen</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>tatt opp, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>leses opp av talesyntesen: %1 mangler</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>leses opp av talesyntesen: %1 kan ikke spilles av</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Et ord i en liste kan ikke inneholde anførselstegn (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Et ord i en liste kan ikke inneholde et linjeskift.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Et ord i en liste kan ikke være lengre enn 4096 byte.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>mappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>du har ikke lov til å skrive i den mappen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>disken kan bare leses</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>filnavnet er ikke tillatt der</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>lydbiblioteket (libsndfile) mangler</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Lydfilen til ord %1 er ikke der lenger.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Lyden til ord %1 kunne ikke skrives: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Ord %1 kan ikke skrives i en liste.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Lydnavnet til ord %1 kan ikke skrives i en liste.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Språket til ordene kan ikke skrives i en liste.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Noe som ikke er en listefil, har allerede det navnet.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Listen kunne ikke skrives: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Listen og lydene er som før.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>denne kopien av Orthavel kan ikke ta opp lyd.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Ord %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Opptaksnivå for ord %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Ta opp</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lytt</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Lytt til ord %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Velg fil...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Velg en lydfil til ord %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Fjern lyd</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Fjern lyden til ord %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Opptak er ikke mulig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>Språket til &amp;ordene:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Språket til ordene</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Lag&amp;re</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Lagre so&amp;m...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Lu&amp;kk</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, ingen stemme installert</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivebordets språk</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Lyd til ord %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Ta opp</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Stopp opptaket av ord %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Ta opp ord %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lytt</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Ny liste</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Ord %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Ord %1 kunne ikke tas opp.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Mikrofonen forsvant mens ord %1 ble tatt opp.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Opptaket av ord %1 mislyktes.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Ingenting ble hørt mens ord %1 ble tatt opp.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Ordet beholder lyden det hadde. Er mikrofonen på?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Opptaket av ord %1 kunne ikke spilles av.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 kan ikke brukes som lyd.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>En lyd må være en fil på høyst %1 MB.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>ny liste</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Ord %1 er tomt.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>En liste har ti ord: skriv ett på hver rad.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Ord %1 begynner eller slutter med et mellomrom.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Ordene %1 begynner eller slutter med et mellomrom.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Rettingen er nøyaktig: den som utelater mellomrommet, får ordet feil.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Mappen har allerede filer som denne listen ikke har laget: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Skal de erstattes med de nye lydene, eller skal de nye lydene få andre navn?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Listen kunne ikke lagres.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Lagre den nye listen?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Lagre endringene i %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Endringene går tapt hvis du ikke lagrer dem.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Opptak krever lydbiblioteket SDL, som ikke er installert (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Lydsystemet kunne ikke startes (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Ingen mikrofon ble funnet.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Et opptak er allerede i gang.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Mikrofonen kunne ikke åpnes (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Mikrofonen ble koblet fra.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Mikrofonen sluttet å sende lyd.</translation>
     </message>
 </context>
 <context>

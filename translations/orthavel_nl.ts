@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-documenten (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Lijst opslaan</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Woordenlijsten (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Kies een geluid</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Geluiden (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Andere namen gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>Spaties &amp;weghalen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>Spaties &amp;laten staan</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Jouw &amp;naam...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nieuwe lijst...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>Lijst &amp;bewerken...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>uitgesproken door de computerstem</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>opgenomen, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>uitgesproken door de computerstem: %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>uitgesproken door de computerstem: %1 kan niet worden afgespeeld</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Een woord in een lijst mag geen dubbel aanhalingsteken (&quot;) bevatten.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Een woord in een lijst mag geen regeleinde bevatten.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Een woord in een lijst mag niet langer zijn dan 4096 bytes.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>je mag niet in die map schrijven</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>de schijf kan alleen worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>die bestandsnaam is daar niet toegestaan</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>de geluidsbibliotheek (libsndfile) ontbreekt</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Het geluidsbestand van woord %1 is er niet meer.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Het geluid van woord %1 kon niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Woord %1 kan niet in een lijst worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>De geluidsnaam van woord %1 kan niet in een lijst worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>De taal van de woorden kan niet in een lijst worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Iets wat geen lijstbestand is, heeft die naam al.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>De lijst kon niet worden geschreven: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 De lijst en de geluiden zijn zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>deze kopie van Orthavel kan niet opnemen.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Woord %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Opnameniveau van woord %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Woord %1 afspelen</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Bestand kiezen...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Kies een geluidsbestand voor woord %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Geluid weghalen</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Het geluid van woord %1 weghalen</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Opnemen kan niet: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>Taal van de &amp;woorden:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Taal van de woorden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan a&amp;ls...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Slu&amp;iten</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, geen stem geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>De taal van de computer</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Geluid van woord %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Opnemen</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Opname van woord %1 stoppen</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Woord %1 opnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Afspelen</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Woord %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Woord %1 kon niet worden opgenomen.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>De microfoon viel weg tijdens de opname van woord %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>De opname van woord %1 is mislukt.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Er was niets te horen tijdens de opname van woord %1.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Het woord houdt het geluid dat het had. Staat de microfoon aan?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>De opname van woord %1 kon niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 kan niet als geluid worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Een geluid moet een bestand van hoogstens %1 MB zijn.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>nieuwe lijst</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Woord %1 is leeg.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Een lijst heeft tien woorden: typ er een in elke regel.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Woord %1 begint of eindigt met een spatie.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>De woorden %1 beginnen of eindigen met een spatie.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Er wordt precies nagekeken: wie de spatie weglaat, heeft het woord fout.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>De map heeft al bestanden die deze lijst niet heeft gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Die vervangen door de nieuwe geluiden, of de nieuwe geluiden andere namen geven?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>De lijst kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>De nieuwe lijst opslaan?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>De wijzigingen in %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>De wijzigingen gaan verloren als je ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Voor opnemen is de geluidsbibliotheek SDL nodig, en die is niet geïnstalleerd (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Het geluidssysteem kon niet worden gestart (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Er is geen microfoon gevonden.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Er loopt al een opname.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>De microfoon kon niet worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>De microfoon is losgekoppeld.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>De microfoon stuurt geen geluid meer.</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Dokumenty PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Zapisz listę</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Listy słów (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Wybierz dźwięk</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Dźwięki (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Zastąp</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Użyj innych nazw</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Usuń spacje</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Zostaw spacje</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -435,6 +474,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Twoje &amp;imię...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nowa lista...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Edytuj listę...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>czyta syntezator mowy</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>nagrane, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>czyta syntezator mowy: brak pliku %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>czyta syntezator mowy: nie da się odtworzyć %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Słowo na liście nie może zawierać cudzysłowu (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Słowo na liście nie może zawierać podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Słowo na liście nie może mieć więcej niż 4096 bajtów.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>nie ma tego folderu</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>nie masz prawa zapisywać w tym folderze</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>z dysku można tylko czytać</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>taka nazwa pliku nie jest tam dozwolona</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>brak biblioteki dźwięku (libsndfile)</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Pliku dźwięku słowa %1 już nie ma.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Nie udało się zapisać dźwięku słowa %1: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Słowa %1 nie da się zapisać na liście.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Nazwy dźwięku słowa %1 nie da się zapisać na liście.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Języka słów nie da się zapisać na liście.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Tę nazwę ma już coś, co nie jest plikiem listy.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Nie udało się zapisać listy: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Lista i jej dźwięki są takie jak przedtem.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>ta kopia Orthavela nie może nagrywać.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Słowo %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Poziom nagrania słowa %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagraj</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Posłuchaj</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Posłuchaj słowa %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Wybierz plik...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Wybierz plik dźwięku dla słowa %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Usuń dźwięk</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Usuń dźwięk słowa %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Nagrywanie nie jest możliwe: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Język słów:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Język słów</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz j&amp;ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, brak zainstalowanego głosu</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Język pulpitu</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Dźwięk słowa %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Nagraj</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Zatrzymaj nagrywanie słowa %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Nagraj słowo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Posłuchaj</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nowa lista</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Słowo %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Nie udało się nagrać słowa %1.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Mikrofon przestał działać podczas nagrywania słowa %1.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Nagrywanie słowa %1 się nie udało.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Podczas nagrywania słowa %1 nic nie było słychać.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Słowo ma nadal swój dawny dźwięk. Czy mikrofon jest włączony?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Nie udało się odtworzyć nagrania słowa %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 nie może być dźwiękiem.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Dźwięk musi być plikiem o rozmiarze najwyżej %1 MB.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>nowa lista</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Słowo %1 jest puste.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Lista ma dziesięć słów: wpisz po jednym w każdym wierszu.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Słowo %1 zaczyna się albo kończy spacją.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Słowa %1 zaczynają się albo kończą spacją.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Sprawdzanie jest dokładne: kto nie wpisze spacji, ma słowo źle.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>W folderze są już pliki, których ta lista nie utworzyła: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Zastąpić je nowymi dźwiękami czy dać nowym dźwiękom inne nazwy?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Nie udało się zapisać listy.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Zapisać nową listę?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Zapisać zmiany w %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Zmiany przepadną, jeśli ich nie zapiszesz.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Do nagrywania potrzebna jest biblioteka dźwięku SDL, która nie jest zainstalowana (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Nie udało się uruchomić systemu dźwięku (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Nie znaleziono mikrofonu.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Nagrywanie już trwa.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Nie udało się otworzyć mikrofonu (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Mikrofon został odłączony.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Mikrofon przestał przesyłać dźwięk.</translation>
     </message>
 </context>
 <context>

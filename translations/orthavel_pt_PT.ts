@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Guardar a lista</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Listas de palavras (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Escolher um som</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Sons (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Substituir</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Usar outros nomes</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Tirar os espaços</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Deixar os espaços</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>O teu &amp;nome...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Nova lista...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Editar a lista...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>dita pela voz sintética</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>gravada, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>dita pela voz sintética: %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>dita pela voz sintética: %1 não pode ser reproduzido</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Uma palavra de uma lista não pode ter aspas duplas (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Uma palavra de uma lista não pode ter uma mudança de linha.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Uma palavra de uma lista não pode ter mais de 4096 bytes.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>não tens permissão para escrever nessa pasta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>o disco só pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>esse nome de ficheiro não é permitido aí</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>falta a biblioteca de som (libsndfile)</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>O ficheiro de som da palavra %1 já não está lá.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Não foi possível escrever o som da palavra %1: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>A palavra %1 não pode ser escrita numa lista.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>O nome do som da palavra %1 não pode ser escrito numa lista.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>O idioma das palavras não pode ser escrito numa lista.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Algo que não é um ficheiro de lista já tem esse nome.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Não foi possível escrever a lista: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 A lista e os seus sons continuam como estavam.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>esta cópia do Orthavel não pode gravar som.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Palavra %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Nível de gravação da palavra %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Ouvir a palavra %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Escolher ficheiro...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Escolher um ficheiro de som para a palavra %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Tirar o som</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Tirar o som da palavra %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Não é possível gravar: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Idioma das palavras:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Idioma das palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>G&amp;uardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, sem voz instalada</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>O idioma do computador</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Som da palavra %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Parar de gravar a palavra %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Gravar a palavra %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Nova lista</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Palavra %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Não foi possível gravar a palavra %1.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>O microfone perdeu-se enquanto a palavra %1 era gravada.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>A gravação da palavra %1 falhou.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Não se ouviu nada enquanto a palavra %1 era gravada.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>A palavra fica com o som que tinha. O microfone está ligado?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Não foi possível reproduzir a gravação da palavra %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 não pode ser usado como som.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Um som tem de ser um ficheiro de %1 MB, no máximo.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>nova lista</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>A palavra %1 está vazia.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>Uma lista tem dez palavras: escreve uma em cada linha.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>A palavra %1 começa ou acaba com um espaço.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>As palavras %1 começam ou acabam com um espaço.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>A correção é exata: quem deixar o espaço de fora erra a palavra.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>A pasta já tem ficheiros que esta lista não criou: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Substituí-los pelos sons novos, ou dar outros nomes aos sons novos?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Não foi possível guardar a lista.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Guardar a lista nova?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Guardar as alterações a %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>As alterações perdem-se se não as guardares.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>Para gravar é precisa a biblioteca de som SDL, que não está instalada (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Não foi possível iniciar o sistema de som (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Não foi encontrado nenhum microfone.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>Já está a decorrer uma gravação.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Não foi possível abrir o microfone (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>O microfone foi desligado.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>O microfone deixou de enviar som.</translation>
     </message>
 </context>
 <context>

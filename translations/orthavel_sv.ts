@@ -256,6 +256,45 @@
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-dokument (*.pdf)</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <translation>Spara lista</translation>
+    </message>
+    <message>
+        <source>Word lists (*.tst)</source>
+        <translation>Ordlistor (*.tst)</translation>
+    </message>
+    <message>
+        <source>Choose a Sound</source>
+        <translation>Välj ett ljud</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</source>
+        <translation>Ljud (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG *.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersätt</translation>
+    </message>
+    <message>
+        <source>Use &amp;Other Names</source>
+        <translation>&amp;Använd andra namn</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the Spaces</source>
+        <translation>&amp;Ta bort mellanslagen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the Spaces</source>
+        <translation>&amp;Behåll mellanslagen</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -417,6 +456,345 @@
     <message>
         <source>Your &amp;Name...</source>
         <translation>Ditt &amp;namn...</translation>
+    </message>
+    <message>
+        <source>&amp;New List...</source>
+        <translation>&amp;Ny lista...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;List...</source>
+        <translation>&amp;Redigera lista...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ListEditor</name>
+    <message>
+        <source>spoken by the synthesiser</source>
+        <translation>läses upp av talsyntesen</translation>
+    </message>
+    <message>
+        <source>recorded %1 s</source>
+        <translation>inspelat, %1 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 is missing</source>
+        <translation>läses upp av talsyntesen: %1 saknas</translation>
+    </message>
+    <message>
+        <source>%1, %2 s</source>
+        <translation>%1, %2 s</translation>
+    </message>
+    <message>
+        <source>spoken by the synthesiser: %1 cannot be played</source>
+        <translation>läses upp av talsyntesen: %1 går inte att spela upp</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a double quote (&quot;).</source>
+        <translation>Ett ord i en lista kan inte innehålla citattecken (&quot;).</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot hold a line break.</source>
+        <translation>Ett ord i en lista kan inte innehålla en radbrytning.</translation>
+    </message>
+    <message>
+        <source>A word in a list cannot be longer than 4096 bytes.</source>
+        <translation>Ett ord i en lista kan inte vara längre än 4096 byte.</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>mappen finns inte</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>du får inte skriva i den mappen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>disken kan bara läsas</translation>
+    </message>
+    <message>
+        <source>the file name is not allowed there</source>
+        <translation>filnamnet är inte tillåtet där</translation>
+    </message>
+    <message>
+        <source>the sound library (libsndfile) is missing</source>
+        <translation>ljudbiblioteket (libsndfile) saknas</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>The sound file of word %1 is no longer there.</source>
+        <translation>Ljudfilen för ord %1 finns inte längre.</translation>
+    </message>
+    <message>
+        <source>The sound of word %1 could not be written: %2.</source>
+        <translation>Ljudet för ord %1 kunde inte skrivas: %2.</translation>
+    </message>
+    <message>
+        <source>Word %1 cannot be written in a list.</source>
+        <translation>Ord %1 kan inte skrivas i en lista.</translation>
+    </message>
+    <message>
+        <source>The sound name of word %1 cannot be written in a list.</source>
+        <translation>Ljudnamnet för ord %1 kan inte skrivas i en lista.</translation>
+    </message>
+    <message>
+        <source>The language of the words cannot be written in a list.</source>
+        <translation>Ordens språk kan inte skrivas i en lista.</translation>
+    </message>
+    <message>
+        <source>Something that is not a list file already has that name.</source>
+        <translation>Något som inte är en listfil har redan det namnet.</translation>
+    </message>
+    <message>
+        <source>The list could not be written: %1.</source>
+        <translation>Listan kunde inte skrivas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 The list and its sounds are as they were.</source>
+        <translation>%1 Listan och dess ljud är som de var.</translation>
+    </message>
+    <message>
+        <source>this copy of Orthavel cannot record.</source>
+        <translation>det här exemplaret av Orthavel kan inte spela in.</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ljud</translation>
+    </message>
+    <message>
+        <source>Word %1</source>
+        <translation>Ord %1</translation>
+    </message>
+    <message>
+        <source>Recording level of word %1</source>
+        <translation>Inspelningsnivå för ord %1</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Spela in</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lyssna</translation>
+    </message>
+    <message>
+        <source>Play word %1</source>
+        <translation>Lyssna på ord %1</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Välj fil...</translation>
+    </message>
+    <message>
+        <source>Choose a sound file for word %1</source>
+        <translation>Välj en ljudfil för ord %1</translation>
+    </message>
+    <message>
+        <source>Remove Sound</source>
+        <translation>Ta bort ljud</translation>
+    </message>
+    <message>
+        <source>Remove the sound of word %1</source>
+        <translation>Ta bort ljudet för ord %1</translation>
+    </message>
+    <message>
+        <source>Recording is not available: %1</source>
+        <translation>Inspelning går inte: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the words:</source>
+        <translation>&amp;Ordens språk:</translation>
+    </message>
+    <message>
+        <source>Language of the words</source>
+        <translation>Ordens språk</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Spara so&amp;m...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>St&amp;äng</translation>
+    </message>
+    <message>
+        <source>%1, no voice installed</source>
+        <translation>%1, ingen röst installerad</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Skrivbordets språk</translation>
+    </message>
+    <message>
+        <source>Sound of word %1: %2</source>
+        <translation>Ljud för ord %1: %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Spela &amp;in</translation>
+    </message>
+    <message>
+        <source>Stop recording word %1</source>
+        <translation>Sluta spela in ord %1</translation>
+    </message>
+    <message>
+        <source>Record word %1</source>
+        <translation>Spela in ord %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lyssna</translation>
+    </message>
+    <message>
+        <source>New List</source>
+        <translation>Ny lista</translation>
+    </message>
+    <message>
+        <source>%1[*] - Orthavel</source>
+        <translation>%1[*] - Orthavel</translation>
+    </message>
+    <message>
+        <source>Word %1: %2</source>
+        <translation>Ord %1: %2</translation>
+    </message>
+    <message>
+        <source>Word %1 could not be recorded.</source>
+        <translation>Ord %1 kunde inte spelas in.</translation>
+    </message>
+    <message>
+        <source>The microphone was lost while word %1 was recorded.</source>
+        <translation>Mikrofonen försvann medan ord %1 spelades in.</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 failed.</source>
+        <translation>Inspelningen av ord %1 misslyckades.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard while word %1 was recorded.</source>
+        <translation>Ingenting hördes medan ord %1 spelades in.</translation>
+    </message>
+    <message>
+        <source>The word keeps the sound it had. Is the microphone on?</source>
+        <translation>Ordet behåller det ljud det hade. Är mikrofonen på?</translation>
+    </message>
+    <message>
+        <source>The recording of word %1 could not be played.</source>
+        <translation>Inspelningen av ord %1 gick inte att spela upp.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used as a sound.</source>
+        <translation>%1 kan inte användas som ljud.</translation>
+    </message>
+    <message>
+        <source>A sound must be a file of at most %1 MB.</source>
+        <translation>Ett ljud måste vara en fil på högst %1 MB.</translation>
+    </message>
+    <message>
+        <source>new list</source>
+        <translation>ny lista</translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation>Ord %1 är tomt.</translation>
+    </message>
+    <message>
+        <source>A list has ten words: type one in every row.</source>
+        <translation>En lista har tio ord: skriv ett på varje rad.</translation>
+    </message>
+    <message>
+        <source>Word %1 begins or ends with a space.</source>
+        <translation>Ord %1 börjar eller slutar med ett mellanslag.</translation>
+    </message>
+    <message>
+        <source>Words %1 begin or end with a space.</source>
+        <translation>Orden %1 börjar eller slutar med ett mellanslag.</translation>
+    </message>
+    <message>
+        <source>The marking is exact: a pupil who leaves the space out is marked wrong.</source>
+        <translation>Rättningen är exakt: den som inte skriver mellanslaget får ordet fel.</translation>
+    </message>
+    <message>
+        <source>The folder already has files that this list did not make: %1.</source>
+        <translation>Mappen har redan filer som den här listan inte har gjort: %1.</translation>
+    </message>
+    <message>
+        <source>Replace them with the new sounds, or give the new sounds other names?</source>
+        <translation>Ersätta dem med de nya ljuden, eller ge de nya ljuden andra namn?</translation>
+    </message>
+    <message>
+        <source>The list could not be saved.</source>
+        <translation>Listan kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Save the new list?</source>
+        <translation>Spara den nya listan?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Spara ändringarna i %1?</translation>
+    </message>
+    <message>
+        <source>The changes are lost if you do not save them.</source>
+        <translation>Ändringarna försvinner om du inte sparar dem.</translation>
+    </message>
+    <message>
+        <source>Recording needs the SDL sound library, which is not installed (%1).</source>
+        <translation>För att spela in behövs ljudbiblioteket SDL, som inte är installerat (%1).</translation>
+    </message>
+    <message>
+        <source>The sound system could not be started (%1).</source>
+        <translation>Ljudsystemet kunde inte startas (%1).</translation>
+    </message>
+    <message>
+        <source>No microphone was found.</source>
+        <translation>Ingen mikrofon hittades.</translation>
+    </message>
+    <message>
+        <source>A recording is already under way.</source>
+        <translation>En inspelning pågår redan.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened (%1).</source>
+        <translation>Mikrofonen kunde inte öppnas (%1).</translation>
+    </message>
+    <message>
+        <source>The microphone was disconnected.</source>
+        <translation>Mikrofonen kopplades bort.</translation>
+    </message>
+    <message>
+        <source>The microphone stopped sending sound.</source>
+        <translation>Mikrofonen slutade skicka ljud.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,11 @@
 
 namespace orthavel {
 
+// Why the microphone cannot be used or a recording ended, in the program's language; the
+// sound library's own words, where it gave any, go in as it gave them. English is the
+// capture's own wording (englishText).
+QString captureProblemText(const CaptureProblem& problem);
+
 // The editor's microphone on the real platform: SDL's capture (sound_capture.h), each
 // recording cleaned up (cleanUpRecording) on the capture's thread, and the level and the
 // end passed to the window's thread.

@@ -134,12 +134,14 @@ struct SoundCapture::Impl {
             // hands the callback silence.
             if (sdl->GetAudioDeviceStatus(session.device) == SDL_AUDIO_STOPPED) {
                 recording.end = Recording::End::DeviceLost;
-                recording.reason = "The microphone was disconnected.";
+                recording.problem = {CaptureProblem::Kind::Disconnected, {}};
+                recording.reason = englishText(recording.problem);
                 break;
             }
             if (std::chrono::steady_clock::now() - lastBlock > kStalledAfter) {
                 recording.end = Recording::End::Failed;
-                recording.reason = "The microphone stopped sending sound.";
+                recording.problem = {CaptureProblem::Kind::Stalled, {}};
+                recording.reason = englishText(recording.problem);
                 break;
             }
         }
@@ -157,6 +159,30 @@ struct SoundCapture::Impl {
         }
     }
 };
+
+std::string englishText(const CaptureProblem& problem)
+{
+    switch (problem.kind) {
+    case CaptureProblem::Kind::None:
+        return {};
+    case CaptureProblem::Kind::NoSoundLibrary:
+        return "Recording needs the SDL sound library, which is not installed (" + problem.detail +
+               ").";
+    case CaptureProblem::Kind::NoSoundSystem:
+        return "The sound system could not be started (" + problem.detail + ").";
+    case CaptureProblem::Kind::NoMicrophone:
+        return "No microphone was found.";
+    case CaptureProblem::Kind::AlreadyRecording:
+        return "A recording is already under way.";
+    case CaptureProblem::Kind::CannotOpen:
+        return "The microphone could not be opened (" + problem.detail + ").";
+    case CaptureProblem::Kind::Disconnected:
+        return "The microphone was disconnected.";
+    case CaptureProblem::Kind::Stalled:
+        return "The microphone stopped sending sound.";
+    }
+    return {};
+}
 
 SoundCapture::SoundCapture() : SoundCapture(kMaxLength) {}
 
@@ -182,44 +208,51 @@ SoundCapture::~SoundCapture()
 
 std::string SoundCapture::unavailableReason()
 {
+    return englishText(unavailable());
+}
+
+CaptureProblem SoundCapture::unavailable()
+{
     if (!m->sdlStarted) {
         std::string why;
         if (!acquireSdlAudio(&why)) {
-            if (lazyApi<SdlApi>() == nullptr) {
-                return "Recording needs the SDL sound library, which is not installed (" + why +
-                       ").";
-            }
-            return "The sound system could not be started (" + why + ").";
+            return {lazyApi<SdlApi>() == nullptr ? CaptureProblem::Kind::NoSoundLibrary
+                                                 : CaptureProblem::Kind::NoSoundSystem,
+                    why};
         }
         m->sdlStarted = true;
     }
     // The devices as SDL last heard of them: a sound server's list is kept up to date as
     // microphones come and go. Its monitors of its own outputs are left out.
     if (lazyApi<SdlApi>()->GetNumAudioDevices(1) <= 0) {
-        return "No microphone was found.";
+        return {CaptureProblem::Kind::NoMicrophone, {}};
     }
     return {};
 }
 
 bool SoundCapture::start(std::function<void(float peak)> level,
-                         std::function<void(Recording)> ended, std::string* why)
+                         std::function<void(Recording)> ended, std::string* why,
+                         CaptureProblem* problem)
 {
-    const auto refuse = [why](std::string reason) {
+    const auto refuse = [why, problem](CaptureProblem refusal) {
         if (why != nullptr) {
-            *why = std::move(reason);
+            *why = englishText(refusal);
+        }
+        if (problem != nullptr) {
+            *problem = std::move(refusal);
         }
         return false;
     };
     {
         std::unique_lock lock(m->mutex);
         if (m->active && !m->stopAsked) {
-            return refuse("A recording is already under way.");
+            return refuse({CaptureProblem::Kind::AlreadyRecording, {}});
         }
         // Some microphones open only once at a time: the last one is closed first.
         m->stopped.wait(lock, [this] { return !m->active; });
     }
-    if (std::string reason = unavailableReason(); !reason.empty()) {
-        return refuse(std::move(reason));
+    if (CaptureProblem refusal = unavailable(); refusal.kind != CaptureProblem::Kind::None) {
+        return refuse(std::move(refusal));
     }
 
     const SdlApi* sdl = lazyApi<SdlApi>();
@@ -248,7 +281,7 @@ bool SoundCapture::start(std::function<void(float peak)> level,
         }
     }
     if (device == 0) {
-        return refuse(std::string("The microphone could not be opened (") + sdl->GetError() + ").");
+        return refuse({CaptureProblem::Kind::CannotOpen, sdl->GetError()});
     }
     {
         const std::lock_guard lock(m->mutex);

@@ -9,12 +9,34 @@
 
 namespace orthavel {
 
+// Why the microphone cannot be used, or why a recording ended early: a kind, so that the
+// windows can say it in the teacher's language, and the sound library's own words where
+// it gave any (they stay as it gave them).
+struct CaptureProblem {
+    enum class Kind {
+        None,
+        NoSoundLibrary, // SDL is not installed
+        NoSoundSystem,  // SDL's audio would not start
+        NoMicrophone,
+        AlreadyRecording,
+        CannotOpen,   // the microphone would not open
+        Disconnected, // the microphone went while it recorded
+        Stalled,      // it stopped sending sound
+    };
+    Kind kind = Kind::None;
+    std::string detail;
+};
+
+// The problem in plain English words: "No microphone was found."; empty for None.
+std::string englishText(const CaptureProblem& problem);
+
 struct Recording {
     enum class End { Stopped, TimeLimit, DeviceLost, Failed };
     End end = End::Failed;
     std::vector<std::int16_t> samples; // mono
     int rate = 0;                      // samples per second
-    std::string reason;                // for DeviceLost/Failed: why, in plain words (English)
+    CaptureProblem problem;            // for DeviceLost/Failed: why
+    std::string reason;                // the same in plain words (English)
 };
 
 // Records the default microphone through SDL's capture, the audio stack the player uses
@@ -47,14 +69,17 @@ public:
     // ("No microphone was found."). Starts SDL's audio subsystem, which then stays up for
     // this capture's lifetime. A sound server's monitor of its own output is no microphone.
     std::string unavailableReason();
+    // The same as a kind: None when a microphone can be opened now.
+    CaptureProblem unavailable();
 
     // Starts recording the default capture device. `level` gets the peak (0..1) of each
     // block; `ended` gets the recording once, when stop() is called, kMaxLength is reached,
     // or the device is lost or fails. False (and `why`, when given) when it cannot start:
     // no microphone, one that would not open, or a recording already under way. A
-    // recording that is still stopping is waited for.
+    // recording that is still stopping is waited for. `problem`, when given, gets the
+    // refusal's kind.
     bool start(std::function<void(float peak)> level, std::function<void(Recording)> ended,
-               std::string* why);
+               std::string* why, CaptureProblem* problem = nullptr);
     // Ends the recording under way, keeping what came before the call; `ended` follows on
     // the capture's thread. Returns at once.
     void stop();

@@ -391,6 +391,7 @@ struct Unavailable {
     enum Setting { ServerWithOnlyAnOutput, NoSuchDriver, DiskFileMissing } setting;
     const char* reason;  // what unavailableReason() says: the start of it
     const char* refusal; // what start() says: the start of it
+    CaptureProblem::Kind refusedAs;
 };
 
 class UnavailableTest : public SoundCaptureTest,
@@ -421,9 +422,16 @@ TEST_P(UnavailableTest, SaysWhyAndDoesNotStart)
     if (std::string(GetParam().reason).empty()) {
         EXPECT_EQ(reason, "");
     }
+    // The same as a kind, for the windows to word; the English is that kind's.
+    const CaptureProblem unavailable = capture.unavailable();
+    EXPECT_EQ(englishText(unavailable), reason);
+    EXPECT_EQ(unavailable.kind == CaptureProblem::Kind::None, reason.empty());
     std::string why;
-    EXPECT_FALSE(capture.start(watch.level(), watch.ended(), &why));
+    CaptureProblem refusal;
+    EXPECT_FALSE(capture.start(watch.level(), watch.ended(), &why, &refusal));
     EXPECT_EQ(why.rfind(GetParam().refusal, 0), 0U) << why;
+    EXPECT_EQ(refusal.kind, GetParam().refusedAs);
+    EXPECT_EQ(englishText(refusal), why);
     EXPECT_FALSE(capture.recording());
 }
 
@@ -432,13 +440,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Its monitor of the speakers is a source, but no microphone.
         Unavailable{"a_sound_server_with_only_an_output", Unavailable::ServerWithOnlyAnOutput,
-                    "No microphone was found.", "No microphone was found."},
+                    "No microphone was found.", "No microphone was found.",
+                    CaptureProblem::Kind::NoMicrophone},
         Unavailable{"no_sound_system", Unavailable::NoSuchDriver,
                     "The sound system could not be started (",
-                    "The sound system could not be started ("},
+                    "The sound system could not be started (", CaptureProblem::Kind::NoSoundSystem},
         // Listed, but it will not open.
         Unavailable{"a_microphone_that_will_not_open", Unavailable::DiskFileMissing, "",
-                    "The microphone could not be opened ("}),
+                    "The microphone could not be opened (", CaptureProblem::Kind::CannotOpen}),
     CaseName());
 
 // ---- A microphone at a sound server, lost while recording.
@@ -449,6 +458,7 @@ struct Loss {
     std::function<void(PrivatePulseAudio&)> lose;
     Recording::End end;
     const char* reason;
+    CaptureProblem::Kind kind;
 };
 
 class LostMicrophoneTest : public SoundCaptureTest, public ::testing::WithParamInterface<Loss> {};
@@ -471,6 +481,7 @@ TEST_P(LostMicrophoneTest, EndsTheRecordingAndSaysWhy)
     ASSERT_TRUE(recording);
     EXPECT_EQ(recording->end, GetParam().end);
     EXPECT_EQ(recording->reason, GetParam().reason);
+    EXPECT_EQ(recording->problem.kind, GetParam().kind);
     // What came before is kept.
     EXPECT_GE(recording->samples.size(), 5 * kBlock);
     EXPECT_FALSE(capture.recording());
@@ -481,9 +492,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LostMicrophoneTest,
                              // Not moved to the server's other source, its monitor of the speakers.
                              Loss{"unplugged",
                                   [](PrivatePulseAudio& s) { ASSERT_TRUE(s.unplugMicrophone()); },
-                                  Recording::End::DeviceLost, "The microphone was disconnected."},
+                                  Recording::End::DeviceLost, "The microphone was disconnected.",
+                                  CaptureProblem::Kind::Disconnected},
                              Loss{"the_sound_server_ended", [](PrivatePulseAudio& s) { s.kill(); },
-                                  Recording::End::DeviceLost, "The microphone was disconnected."},
+                                  Recording::End::DeviceLost, "The microphone was disconnected.",
+                                  CaptureProblem::Kind::Disconnected},
                              // SDL waits for the server as long as it is paused; let go on once the
                              // capture has given up on it.
                              Loss{"the_sound_server_stalled",
@@ -492,7 +505,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LostMicrophoneTest,
                                       std::this_thread::sleep_for(SoundCapture::kStalledAfter + 1s);
                                       s.resume();
                                   },
-                                  Recording::End::Failed, "The microphone stopped sending sound."}),
+                                  Recording::End::Failed, "The microphone stopped sending sound.",
+                                  CaptureProblem::Kind::Stalled}),
                          CaseName());
 
 } // namespace

@@ -459,17 +459,17 @@ void EditorTest::theLanguageIsOfferedFromTheVoices()
         offered << language->itemText(k);
     }
     QCOMPARE(offered,
-             (QStringList{"The desktop's language", "English (en)",
-                          "English, United Kingdom (en-gb)", "French (fr)", "German (de)",
-                          "Portuguese, Brazil (pt-br)", "Welsh (cy), no voice installed"}));
-    QCOMPARE(language->currentText(), QStringLiteral("Welsh (cy), no voice installed"));
+             (QStringList{"The desktop's language", "Cymraeg (cy), no voice installed",
+                          "Deutsch (de)", "English (en)", "English, United Kingdom (en-gb)",
+                          "Français (fr)", "Português, Brasil (pt-br)"}));
+    QCOMPARE(language->currentText(), QStringLiteral("Cymraeg (cy), no voice installed"));
     QCOMPARE(editor->language(), std::string("cy"));
     QTest::mouseClick(editor->playButton(0), Qt::LeftButton);
     QCOMPARE(h.sounds.languages.back(), std::string("cy"));
     // Chosen by keyboard: the words are spoken in it, and it is a change to save.
     QVERIFY(!editor->modified());
     language->setFocus();
-    QTest::keyClick(language, Qt::Key_Up);
+    QTest::keyClick(language, Qt::Key_End);
     QCOMPARE(editor->language(), std::string("pt-br"));
     QVERIFY(editor->modified());
     QTest::keyClick(language, Qt::Key_Home);
@@ -497,7 +497,6 @@ void EditorTest::aSavedListIsTheTestsAndSpeaksItsLanguage()
     QTest::mouseClick(editor->removeButton(2), Qt::LeftButton);
     editor->languageChoice()->setFocus();
     QTest::keyClick(editor->languageChoice(), Qt::Key_End);
-    QTest::keyClick(editor->languageChoice(), Qt::Key_Up);
     QTest::keyClick(editor->languageChoice(), Qt::Key_Up);
     QCOMPARE(editor->language(), std::string("fr"));
     const QByteArray oldBecause = bytesOf(folder.filePath("because.wav"));

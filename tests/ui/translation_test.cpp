@@ -7,9 +7,12 @@
 #include "dialogs/qt_name_prompt.h"
 #include "harness.h"
 #include "letter_marks.h"
+#include "list_editor/editor_texts.h"
+#include "list_editor/list_editor.h"
 #include "page/cups_printer.h"
 #include "page/pdf_file.h"
 #include "print/cups_submission.h"
+#include "sdl_sound_recorder.h"
 #include "test_window/load_failure_text.h"
 #include "test_window/mark_words.h"
 #include "test_window/menu_commands.h"
@@ -18,6 +21,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -240,7 +244,157 @@ QList<Dialog> everyDialog()
          [](QWidget* window) {
              QtFileDialog().showSavePdf(window, kFixtures, QStringLiteral("ten - Anna Smith.pdf"));
          }},
+        // The editor's two, over the test window as over the editor: the same dialogs.
+        {QStringLiteral("Save List"),
+         [](QWidget* window) {
+             QtFileDialog().showSaveList(window, kFixtures + QStringLiteral("/week 12.tst"));
+         }},
+        {QStringLiteral("Choose a Sound"),
+         [](QWidget* window) { QtFileDialog().showChooseSound(window, kSample); }},
     };
+}
+
+// Every reason the microphone can give, with the sound library's words where it gives any.
+QList<CaptureProblem> everyCaptureProblem()
+{
+    using Kind = CaptureProblem::Kind;
+    const std::string library = "Audio target 'pulseaudio' not available";
+    return {{Kind::NoSoundLibrary, "libSDL2-2.0.so.0: cannot open shared object file"},
+            {Kind::NoSoundSystem, library},
+            {Kind::NoMicrophone, {}},
+            {Kind::AlreadyRecording, {}},
+            {Kind::CannotOpen, library},
+            {Kind::Disconnected, {}},
+            {Kind::Stalled, {}}};
+}
+
+// Every message box the editor can show: each refusal of a word, each reason a save
+// fails, each way a recording or a chosen sound fails.
+QList<Message> everyEditorMessage()
+{
+    QList<Message> messages;
+    const auto warn = [&messages](const QString& text, const QString& detail) {
+        messages.append({MessageBoxes::Kind::Warning, text, detail});
+    };
+    for (const WordFault fault : {WordFault::Quote, WordFault::LineBreak, WordFault::TooLong}) {
+        warn(ListEditor::tr("Word %1: %2").arg(QStringLiteral("10"), wordFaultText(fault)), {});
+    }
+    SaveRows rows;
+    rows[4].sound = {SoundSource::Kind::File, "bird.mp3", "/home/anna/bird.mp3", nullptr};
+    const auto saveFails = [&](const ListSaveError& error) {
+        warn(ListEditor::tr("The list could not be saved."), saveFailureText(error, rows));
+    };
+    for (const WriteFailure cause :
+         {WriteFailure::Missing, WriteFailure::NotPermitted, WriteFailure::NoSpace,
+          WriteFailure::ReadOnly, WriteFailure::BadName, WriteFailure::Other}) {
+        for (const int row : {3, 4}) {
+            saveFails({ListSaveError::Step::Sound, row, cause, 0, std::nullopt});
+        }
+        for (const ListWriteErrorKind kind :
+             {ListWriteErrorKind::CannotCreate, ListWriteErrorKind::CannotWrite,
+              ListWriteErrorKind::CannotReplace}) {
+            saveFails({ListSaveError::Step::List,
+                       -1,
+                       {},
+                       0,
+                       ListWriteError{kind, -1, ListField::Word, cause, 0}});
+        }
+    }
+    saveFails({ListSaveError::Step::Sound, 9, WriteFailure::Other, ENOSYS, std::nullopt});
+    for (const ListWriteErrorKind kind :
+         {ListWriteErrorKind::NotUtf8, ListWriteErrorKind::FieldTooLong,
+          ListWriteErrorKind::QuoteNotWritten, ListWriteErrorKind::NotALanguage,
+          ListWriteErrorKind::NotAFile}) {
+        for (const ListField field : {ListField::Word, ListField::Sound}) {
+            saveFails({ListSaveError::Step::List,
+                       -1,
+                       {},
+                       0,
+                       ListWriteError{kind, 9, field, WriteFailure::None, 0}});
+        }
+    }
+    for (const CaptureProblem& problem : everyCaptureProblem()) {
+        warn(ListEditor::tr("Word %1 could not be recorded.").arg(10), captureProblemText(problem));
+    }
+    warn(ListEditor::tr("The microphone was lost while word %1 was recorded.").arg(10),
+         captureProblemText({CaptureProblem::Kind::Disconnected, {}}));
+    warn(ListEditor::tr("The recording of word %1 failed.").arg(10),
+         captureProblemText({CaptureProblem::Kind::Stalled, {}}));
+    warn(ListEditor::tr("Nothing was heard while word %1 was recorded.").arg(10),
+         ListEditor::tr("The word keeps the sound it had. Is the microphone on?"));
+    warn(ListEditor::tr("The recording of word %1 could not be played.").arg(10), {});
+    warn(ListEditor::tr("%1 cannot be used as a sound.").arg(QStringLiteral("holiday video.mkv")),
+         ListEditor::tr("A sound must be a file of at most %1 MB.").arg(64));
+    warn(ListEditor::tr("Word %1 is empty.").arg(10),
+         ListEditor::tr("A list has ten words: type one in every row."));
+    return messages;
+}
+
+// Every question the editor asks, with the answers it offers.
+struct Question {
+    QString text;
+    QString detail;
+    std::vector<MessageBoxes::Choice> choices;
+};
+
+QList<Question> everyEditorQuestion()
+{
+    using Choice = MessageBoxes::Choice;
+    const std::vector<Choice> spaces{Choice::RemoveSpaces, Choice::KeepSpaces, Choice::Cancel};
+    const QString marking =
+        ListEditor::tr("The marking is exact: a pupil who leaves the space out is marked wrong.");
+    const std::vector<Choice> save{Choice::Save, Choice::Discard, Choice::Cancel};
+    const QString lost = ListEditor::tr("The changes are lost if you do not save them.");
+    return {
+        {ListEditor::tr("Word %1 begins or ends with a space.").arg(10), marking, spaces},
+        {ListEditor::tr("Words %1 begin or end with a space.")
+             .arg(QLocale().createSeparatedList(
+                 {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})),
+         marking, spaces},
+        {ListEditor::tr("The folder already has files that this list did not make: %1.")
+             .arg(QLocale().createSeparatedList({"because.wav", "february.wav", "island.wav"})),
+         ListEditor::tr("Replace them with the new sounds, or give the new sounds other names?"),
+         {Choice::OtherNames, Choice::Replace, Choice::Cancel}},
+        {ListEditor::tr("Save the new list?"), lost, save},
+        {ListEditor::tr("Save the changes to %1?").arg(QStringLiteral("week 12 spellings.tst")),
+         lost, save},
+    };
+}
+
+// The access keys the shown labels and buttons of `window` give, and those given twice.
+QStringList clashingAccessKeys(const QWidget* window)
+{
+    std::set<QChar> keys;
+    QStringList clashes;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label != nullptr && label->buddy() != nullptr) {
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+        }
+        const QChar key = accessKey(text);
+        if (!widget->isVisibleTo(window) || key.isNull()) {
+            continue;
+        }
+        if (!keys.insert(key).second) {
+            clashes << text;
+        }
+    }
+    return clashes;
+}
+
+// The editor as `item` opens it, shown and active.
+ListEditor* openEditor(Harness& h, QAction* item)
+{
+    item->trigger();
+    ListEditor* editor = h.form->editor();
+    if (editor == nullptr || !QTest::qWaitForWindowExposed(editor)) {
+        return nullptr;
+    }
+    editor->activateWindow();
+    return QTest::qWaitFor([editor] { return editor->isActiveWindow(); }) ? editor : nullptr;
 }
 
 // What a modal dialog shows once `open` has it on screen; the dialog is closed after.
@@ -286,6 +440,10 @@ private slots:
     void openMenusKeepTheirItemsWhole();
     void dialogsKeepTheirTextsWhole_data() { languageRows(true); }
     void dialogsKeepTheirTextsWhole();
+    void theEditorsTextsFitAndItsKeysAreUnique_data();
+    void theEditorsTextsFitAndItsKeysAreUnique();
+    void theEditorsMessagesAndQuestionsKeepTheirTextsWhole_data() { languageRows(true); }
+    void theEditorsMessagesAndQuestionsKeepTheirTextsWhole();
     void menusHaveOneAccessKeyEach_data() { languageRows(true); }
     void menusHaveOneAccessKeyEach();
     void qtOwnWordsComeInTheSameLanguage_data();
@@ -418,6 +576,133 @@ void TranslationTest::dialogsKeepTheirTextsWhole()
         QVERIFY2((seen.title == dialog.title) == (language == QLatin1String("en")),
                  qPrintable(seen.title));
     }
+}
+
+void TranslationTest::theEditorsTextsFitAndItsKeysAreUnique_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("newList");
+    const QStringList languages = QStringList{QStringLiteral("en")} + availableTranslations();
+    for (const QString& language : languages) {
+        QTest::addRow("%s new", qPrintable(language)) << language << true;
+        QTest::addRow("%s ten.tst", qPrintable(language)) << language << false;
+    }
+}
+
+void TranslationTest::theEditorsTextsFitAndItsKeysAreUnique()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, newList);
+    const ScopedLanguage scoped(language);
+    // ten.tst's sounds are missing: each row says so, the longest a row's sound says.
+    HARNESS(h);
+    h.sounds.voiceLanguages = {"cy", "de", "en", "en-gb", "es-419", "fr", "nb", "pt-br", "pt-pt"};
+    if (!newList) {
+        // No microphone, with the longest reason.
+        h.microphone.unavailable =
+            captureProblemText({CaptureProblem::Kind::NoSoundLibrary,
+                                "libSDL2-2.0.so.0: cannot open shared object file"});
+    }
+    ListEditor* editor = openEditor(h, newList ? h.form->FileNewList() : h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    // In the language, not English by texts the translation lacks.
+    QCOMPARE(editor->closeButton()->text() == QStringLiteral("&Close"),
+             language == QLatin1String("en"));
+    QVERIFY(editor->recordingNote()->isVisible() == !newList);
+    const auto fits = [editor](const QString& when) {
+        const QList<CutText> cut = cutOffTexts(editor);
+        QVERIFY2(cut.isEmpty(), qPrintable(when + QLatin1Char('\n') + listed(cut)));
+        // Whole on the smallest screen a school laptop has, at scale 1.
+        const QRect frame = editor->frameGeometry();
+        QVERIFY2(frame.width() <= 1024 && frame.height() <= 600,
+                 qPrintable(
+                     QStringLiteral("%1: %2x%3").arg(when).arg(frame.width()).arg(frame.height())));
+        const QStringList clashes = clashingAccessKeys(editor);
+        QVERIFY2(clashes.isEmpty(), qPrintable(when + QLatin1Char('\n') + clashes.join('\n')));
+    };
+    // The row the focus is in has the access keys.
+    for (int i = 0; i < kRowCount; ++i) {
+        editor->word(i)->setFocus();
+        QTRY_VERIFY(editor->word(i)->hasFocus());
+        fits(QStringLiteral("word %1").arg(i + 1));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    // Each language the box offers, shown as the chosen one.
+    QComboBox* languages = editor->languageChoice();
+    QVERIFY(languages->count() > 1);
+    for (int k = 0; k < languages->count(); ++k) {
+        languages->setCurrentIndex(k);
+        fits(languages->currentText());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    // A word refused, and the sounds a row can have besides.
+    editor->word(9)->setFocus();
+    QTest::keyClicks(editor->word(9), QStringLiteral("\""));
+    QVERIFY(editor->wordNote()->isVisible());
+    fits(editor->wordNote()->text());
+    if (newList) {
+        QTest::mouseClick(editor->recordButton(9), Qt::LeftButton);
+        QVERIFY(h.microphone.recording);
+        fits(QStringLiteral("recording"));
+        h.microphone.end(RecorderState::of(0.8));
+        QVERIFY(editor->soundStatus(9)->text().contains(QStringLiteral("0")));
+        fits(editor->soundStatus(9)->text());
+    }
+    h.messages.answers = {MessageBoxes::Choice::Discard};
+    editor->close();
+}
+
+void TranslationTest::theEditorsMessagesAndQuestionsKeepTheirTextsWhole()
+{
+    QFETCH(QString, language);
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    const auto whole = [](const QWidget* box, const QString& text) {
+        const QList<CutText> cut = cutOffTexts(const_cast<QWidget*>(box));
+        QVERIFY2(cut.isEmpty(), qPrintable(text + QLatin1Char('\n') + listed(cut)));
+        QVERIFY2(box->frameGeometry().width() <= 1024 && box->frameGeometry().height() <= 600,
+                 qPrintable(text));
+    };
+    for (const Message& message : everyEditorMessage()) {
+        const auto box = makeMessageBox(editor, message.kind, message.text, message.detail);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        whole(box.get(), message.text + QLatin1Char(' ') + message.detail);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    for (const Question& question : everyEditorQuestion()) {
+        QList<CutText> cut;
+        QRect frame;
+        QStringList clashes;
+        qsizetype buttons = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !QTest::qWaitForWindowExposed(box)) {
+                return;
+            }
+            cut = cutOffTexts(box);
+            frame = box->frameGeometry();
+            clashes = clashingAccessKeys(box);
+            buttons = box->buttons().size();
+            box->reject();
+        });
+        QtMessageBoxes().ask(editor, question.text, question.detail, question.choices);
+        QCOMPARE(buttons, static_cast<qsizetype>(question.choices.size()));
+        QVERIFY2(cut.isEmpty(), qPrintable(question.text + QLatin1Char('\n') + listed(cut)));
+        QVERIFY2(frame.width() <= 1024 && frame.height() <= 600, qPrintable(question.text));
+        QVERIFY2(clashes.isEmpty(),
+                 qPrintable(question.text + QLatin1Char('\n') + clashes.join('\n')));
+    }
+    editor->close();
 }
 
 void TranslationTest::menusHaveOneAccessKeyEach()

@@ -144,6 +144,8 @@ QString QtFileDialog::showChooseSound(QWidget* parent, const QString& folder)
     dialog.setFileMode(QFileDialog::ExistingFile);
     // What the sound helper decodes, by the names phones and programs give them; any
     // other file may still be chosen through "All files".
+    // The filter's name alone: its list of patterns is wider than the dialog.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters({QCoreApplication::translate(
                                "QtFileDialog", "Sounds (*.wav *.WAV *.flac *.FLAC *.ogg *.OGG "
                                                "*.oga *.opus *.mp3 *.MP3 *.aiff *.aif *.au *.caf)"),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 #include <cerrno>
@@ -12,10 +13,10 @@ namespace orthavel {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ListEditor", text);
-}
+// The texts belong to the editor window's translations, where they are shown.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(orthavel::ListEditor)
+};
 
 QString secondsText(double seconds)
 {
@@ -27,19 +28,50 @@ QString fileNameOf(const std::string& path)
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
 }
 
+// A language in its own words, as it begins an item in a list: "Français", "Deutsch",
+// "Cymraeg". The one who chooses it writes words in it, and so knows it by that name, as
+// the desktop's own language settings show it. Without a country's variant ("English",
+// not "American English"): the name most of its countries' locales share. The toolkit's
+// English name where it has none of its own.
+QString ownName(QLocale::Language language)
+{
+    QHash<QString, int> counts;
+    QString name;
+    int most = 0;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(language, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        const QString native = locale.nativeLanguageName();
+        if (native.isEmpty()) {
+            continue;
+        }
+        if (const int count = ++counts[native]; count > most) {
+            most = count;
+            name = native;
+        }
+    }
+    if (name.isEmpty()) {
+        return QLocale::languageToString(language);
+    }
+    if (name.front().isLower()) {
+        name = QLocale(language).toUpper(name.left(1)) + name.mid(1);
+    }
+    return name;
+}
+
 } // namespace
 
 QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
 {
     switch (sound.kind) {
     case SoundSource::Kind::Spoken:
-        return tr("spoken by the synthesiser");
+        return Words::tr("spoken by the synthesiser");
     case SoundSource::Kind::Recording: {
         const double seconds =
             sound.recording && sound.recording->rate > 0
                 ? static_cast<double>(sound.recording->samples.size()) / sound.recording->rate
                 : 0.0;
-        return tr("recorded %1 s").arg(secondsText(seconds));
+        return Words::tr("recorded %1 s").arg(secondsText(seconds));
     }
     case SoundSource::Kind::Named:
     case SoundSource::Kind::File:
@@ -48,16 +80,16 @@ QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
     const bool named = sound.kind == SoundSource::Kind::Named;
     const QString name = fileNameOf(named ? sound.name : sound.path);
     if (named && sound.path.empty()) {
-        return tr("spoken by the synthesiser: %1 is missing").arg(name);
+        return Words::tr("spoken by the synthesiser: %1 is missing").arg(name);
     }
     switch (check.state) {
     case SoundCheck::State::Unknown:
         return name;
     case SoundCheck::State::Plays:
         // One arg() call, so that a "%2" in a file's name stays as it is.
-        return tr("%1, %2 s").arg(name, secondsText(check.seconds));
+        return Words::tr("%1, %2 s").arg(name, secondsText(check.seconds));
     case SoundCheck::State::CannotPlay:
-        return tr("spoken by the synthesiser: %1 cannot be played").arg(name);
+        return Words::tr("spoken by the synthesiser: %1 cannot be played").arg(name);
     }
     return name;
 }
@@ -73,12 +105,15 @@ QString languageName(const std::string& tag)
     const QStringList parts = text.split(QLatin1Char('-'));
     const bool region = parts.size() > 1 && (parts[1].size() == 2 || parts[1].size() == 3) &&
                         (parts[1].size() == 2 || parts[1].front().isDigit());
-    const QString language = QLocale::languageToString(locale.language());
+    const QString language = ownName(locale.language());
     if (region) {
-        return tr("%1, %2 (%3)")
-            .arg(language, QLocale::territoryToString(locale.territory()), text);
+        const QString territory = locale.nativeTerritoryName();
+        return Words::tr("%1, %2 (%3)")
+            .arg(language,
+                 territory.isEmpty() ? QLocale::territoryToString(locale.territory()) : territory,
+                 text);
     }
-    return tr("%1 (%2)").arg(language, text);
+    return Words::tr("%1 (%2)").arg(language, text);
 }
 
 QString wordFaultText(WordFault fault)
@@ -87,11 +122,11 @@ QString wordFaultText(WordFault fault)
     case WordFault::None:
         return {};
     case WordFault::Quote:
-        return tr("A word in a list cannot hold a double quote (\").");
+        return Words::tr("A word in a list cannot hold a double quote (\").");
     case WordFault::LineBreak:
-        return tr("A word in a list cannot hold a line break.");
+        return Words::tr("A word in a list cannot hold a line break.");
     case WordFault::TooLong:
-        return tr("A word in a list cannot be longer than 4096 bytes.");
+        return Words::tr("A word in a list cannot be longer than 4096 bytes.");
     }
     return {};
 }
@@ -102,23 +137,23 @@ QString writeFailureText(WriteFailure cause, int errorNumber)
     case WriteFailure::None:
         break;
     case WriteFailure::Missing:
-        return tr("the folder is not there");
+        return Words::tr("the folder is not there");
     case WriteFailure::NotPermitted:
-        return tr("you may not write in that folder");
+        return Words::tr("you may not write in that folder");
     case WriteFailure::NoSpace:
-        return tr("the disk is full");
+        return Words::tr("the disk is full");
     case WriteFailure::ReadOnly:
-        return tr("the disk can only be read");
+        return Words::tr("the disk can only be read");
     case WriteFailure::BadName:
-        return tr("the file name is not allowed there");
+        return Words::tr("the file name is not allowed there");
     case WriteFailure::Other:
         break;
     }
     if (errorNumber == ENOSYS) {
-        return tr("the sound library (libsndfile) is missing");
+        return Words::tr("the sound library (libsndfile) is missing");
     }
     return errorNumber != 0 ? QString::fromLocal8Bit(std::strerror(errorNumber))
-                            : tr("the file could not be written");
+                            : Words::tr("the file could not be written");
 }
 
 QString saveFailureText(const ListSaveError& error, const SaveRows& rows)
@@ -130,10 +165,10 @@ QString saveFailureText(const ListSaveError& error, const SaveRows& rows)
             error.row >= 0 && error.row < kListEntries &&
             rows[static_cast<std::size_t>(error.row)].sound.kind != SoundSource::Kind::Recording;
         if (chosen && error.cause == WriteFailure::Missing) {
-            why = tr("The sound file of word %1 is no longer there.").arg(number);
+            why = Words::tr("The sound file of word %1 is no longer there.").arg(number);
         } else {
             why =
-                tr("The sound of word %1 could not be written: %2.")
+                Words::tr("The sound of word %1 could not be written: %2.")
                     .arg(QString::number(number), writeFailureText(error.cause, error.errorNumber));
         }
     } else if (error.list) {
@@ -143,25 +178,25 @@ QString saveFailureText(const ListSaveError& error, const SaveRows& rows)
         case ListWriteErrorKind::FieldTooLong:
         case ListWriteErrorKind::QuoteNotWritten:
             why = list.field == ListField::Word
-                      ? tr("Word %1 cannot be written in a list.").arg(list.entry + 1)
-                      : tr("The sound name of word %1 cannot be written in a list.")
+                      ? Words::tr("Word %1 cannot be written in a list.").arg(list.entry + 1)
+                      : Words::tr("The sound name of word %1 cannot be written in a list.")
                             .arg(list.entry + 1);
             break;
         case ListWriteErrorKind::NotALanguage:
-            why = tr("The language of the words cannot be written in a list.");
+            why = Words::tr("The language of the words cannot be written in a list.");
             break;
         case ListWriteErrorKind::NotAFile:
-            why = tr("Something that is not a list file already has that name.");
+            why = Words::tr("Something that is not a list file already has that name.");
             break;
         case ListWriteErrorKind::CannotCreate:
         case ListWriteErrorKind::CannotWrite:
         case ListWriteErrorKind::CannotReplace:
-            why = tr("The list could not be written: %1.")
+            why = Words::tr("The list could not be written: %1.")
                       .arg(writeFailureText(list.cause, list.errorNumber));
             break;
         }
     }
-    return tr("%1 The list and its sounds are as they were.").arg(why);
+    return Words::tr("%1 The list and its sounds are as they were.").arg(why);
 }
 
 } // namespace orthavel

@@ -25,8 +25,9 @@ struct SoundCheck {
 // synthesiser", or why a named file will be spoken instead.
 QString soundStatusText(const SoundSource& sound, const SoundCheck& check);
 
-// A language tag as a teacher knows it: "French (fr)", "Portuguese, Brazil (pt-br)", or
-// the tag itself when it names no language the toolkit knows.
+// A language tag as a teacher knows it, in that language's own words: "Français (fr)",
+// "Português, Brasil (pt-br)", or the tag itself when it names no language the toolkit
+// knows.
 QString languageName(const std::string& tag);
 
 // Why a word cannot go into a list.

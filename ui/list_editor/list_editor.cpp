@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -154,10 +155,18 @@ void ListEditor::createRows()
         row.status = new QLabel;
         row.status->setObjectName(QStringLiteral("Sound_%1").arg(i));
         row.status->setWordWrap(true);
-        // The commonest text on one line; longer ones (a file's name) wrap.
+        // The commonest texts on one line: the synthesiser's, and the one a list whose
+        // sounds are not beside it shows in every row, for a name of a usual length
+        // (some languages' words for it are long: ten rows of two lines would not fit a
+        // small screen). Longer ones wrap, and the column never takes more than 40
+        // characters' room, so that the window fits a 1024 pixel wide screen.
+        const QFontMetrics metrics = row.status->fontMetrics();
+        const int common = metrics.horizontalAdvance(tr("spoken by the synthesiser"));
+        const int missing = metrics.horizontalAdvance(
+            tr("spoken by the synthesiser: %1 is missing").arg(QStringLiteral("beautiful.wav")));
         row.status->setMinimumWidth(
-            row.status->fontMetrics().horizontalAdvance(tr("spoken by the synthesiser")) +
-            row.status->fontMetrics().averageCharWidth());
+            std::max(common, std::min(missing, metrics.averageCharWidth() * 40)) +
+            metrics.averageCharWidth());
         row.status->setTextFormat(Qt::PlainText);
         row.level = new QProgressBar;
         row.level->setObjectName(QStringLiteral("Level_%1").arg(i));
@@ -388,6 +397,28 @@ void ListEditor::showAll()
     m_language->setEnabled(idle);
     m_save->setEnabled(idle);
     m_saveAs->setEnabled(idle);
+    growToFit();
+}
+
+// The toolkit sizes a window by its parts' widths alone; the texts that wrap (a row's
+// sound, the notes) need the height their width gives them, which grows with a longer
+// translation or a note that appears. The window grows to it, never shrinks.
+void ListEditor::growToFit()
+{
+    if (layout() == nullptr || !isVisible()) {
+        return;
+    }
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) {
+        resize(width(), needed);
+    }
+}
+
+void ListEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    growToFit();
 }
 
 void ListEditor::markModified()
@@ -446,6 +477,7 @@ void ListEditor::wordRefused(int i, WordFault fault)
     const QString why = tr("Word %1: %2").arg(QString::number(i + 1), wordFaultText(fault));
     m_wordNote->setText(why);
     m_wordNote->show();
+    growToFit();
     m_rows[at(i)].word->setAccessibleDescription(wordFaultText(fault));
 }
 

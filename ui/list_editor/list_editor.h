@@ -83,6 +83,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -109,6 +110,7 @@ private:
     void setSound(int i, SoundSource sound);
     void showRow(int i);
     void showAll();
+    void growToFit();
     void markModified();
     void updateTitle();
     // The row whose Record and Play the access keys reach: the one holding the focus.
