@@ -201,6 +201,10 @@ void EditorTest::everyControlIsNamedAndReachedByKeyboard()
         expected << "Word " + n << "Record word " + n << "Play word " + n
                  << "Choose a sound file for word " + n << "Remove the sound of word " + n;
     }
+    // Each word is named so by its label too, which is what Orca reads first.
+    for (int i = 0; i < kRowCount; ++i) {
+        QCOMPARE(labelOf(editor->word(i)), QStringLiteral("Word %1").arg(i + 1));
+    }
     expected << "Language of the words:"
              << "Save"
              << "Save As..."

@@ -151,6 +151,9 @@ void ListEditor::createRows()
             new WordValidator([this, i](WordFault fault) { wordRefused(i, fault); }, row.word));
         row.word->installEventFilter(this);
         row.number->setBuddy(row.word);
+        // A screen reader names a field by the label related to it before the field's own
+        // name: without this, Orca said "1 text." for the first word.
+        row.number->setAccessibleName(row.word->accessibleName());
 
         row.status = new QLabel;
         row.status->setObjectName(QStringLiteral("Sound_%1").arg(i));
