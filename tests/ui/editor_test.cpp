@@ -214,6 +214,7 @@ void EditorTest::everyControlIsNamedAndReachedByKeyboard()
     QCOMPARE(accessibleName(editor->soundStatus(1)),
              QStringLiteral("Sound of word 2: friend.wav, 1.0 s"));
     QCOMPARE(editor->playButton(1)->accessibleDescription(), QStringLiteral("friend.wav, 1.0 s"));
+    QCOMPARE(editor->word(1)->accessibleDescription(), QStringLiteral("friend.wav, 1.0 s"));
     // Enter and Down move to the next word, Up back; Alt and a number to that row's word.
     editor->word(4)->setFocus();
     QTest::keyClick(editor->word(4), Qt::Key_Return);
@@ -389,6 +390,10 @@ void EditorTest::wordsAListCannotHoldAreRefusedAtTheField()
     QTest::keyClicks(editor->word(0), QStringLiteral("!"));
     QVERIFY(!editor->wordNote()->isVisible());
     QCOMPARE(editor->rows()[0].word, std::string("ok!"));
+    // and the word is heard with its sound again, as its Play is.
+    QVERIFY(!editor->word(0)->accessibleDescription().isEmpty());
+    QCOMPARE(editor->word(0)->accessibleDescription(),
+             editor->playButton(0)->accessibleDescription());
     // At the bound itself the word is taken.
     editor->word(1)->insert(QString(2048, QChar(0xE9)));
     QCOMPARE(editor->word(1)->text().size(), 2048);

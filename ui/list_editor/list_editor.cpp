@@ -369,6 +369,11 @@ void ListEditor::showRow(int i)
     const QString status = soundStatusText(entry.sound, m_checks[at(i)]);
     row.status->setText(status);
     row.status->setAccessibleName(tr("Sound of word %1: %2").arg(number, status));
+    // Heard with the word as the teacher tabs to it, since the sound's label takes no focus
+    // (a refused word's reason takes its place until the word is typed again).
+    if (m_refusedRow != i) {
+        row.word->setAccessibleDescription(status);
+    }
     row.status->setVisible(!recordingHere);
     row.level->setVisible(recordingHere);
     if (!recordingHere) {
@@ -470,7 +475,7 @@ void ListEditor::wordEdited(int i, const QString& text)
 {
     m_list[at(i)].word = text.toStdString();
     m_wordNote->hide();
-    m_rows[at(i)].word->setAccessibleDescription({});
+    m_refusedRow = -1;
     markModified();
     showRow(i);
 }
@@ -481,6 +486,7 @@ void ListEditor::wordRefused(int i, WordFault fault)
     m_wordNote->setText(why);
     m_wordNote->show();
     growToFit();
+    m_refusedRow = i;
     m_rows[at(i)].word->setAccessibleDescription(wordFaultText(fault));
 }
 

@@ -155,6 +155,8 @@ private:
     QPushButton* m_close = nullptr;
     QString m_unavailable;
     int m_recordingRow = -1;
+    // The row whose word was last refused, its reason its description; or -1.
+    int m_refusedRow = -1;
     int m_keyRow = -1;
     QMetaObject::Connection m_focusWatch;
     // Set as the editor goes: a recording that ends now is heard by no one.
