@@ -64,6 +64,16 @@ void showText(QLineEdit* field, const QString& value)
     }
 }
 
+// A field's description, told to assistive technology only when it changes: Qt tells each
+// write, a screen reader reads each notice, late, and at the finish the score waited
+// behind three or four of them for every row.
+void describe(QWidget* field, const QString& said)
+{
+    if (field->accessibleDescription() != said) {
+        field->setAccessibleDescription(said);
+    }
+}
+
 } // namespace
 
 Form1::Form1(WindowSeams seams, QWidget* parent)
@@ -585,9 +595,7 @@ void Form1::mirror(const BoardChange& change)
             score.shown && score.percent && !score.edit
                 ? tr("%n percent", nullptr, static_cast<int>(std::lround(*score.percent)))
                 : QString();
-        if (m_score->accessibleDescription() != said) {
-            m_score->setAccessibleDescription(said);
-        }
+        describe(m_score, said);
         return;
     }
     const BoardRow& row = m_board.row(i);
@@ -654,11 +662,7 @@ void Form1::describeRow(int i)
             said = tr("wrong");
         }
     }
-    // Only a change is told: a screen reader reads each notice, late, and at the finish the
-    // score waits behind them.
-    if (m_answers[index(i)]->accessibleDescription() != said) {
-        m_answers[index(i)]->setAccessibleDescription(said);
-    }
+    describe(m_answers[index(i)], said);
 }
 
 void Form1::mirrorAll()
