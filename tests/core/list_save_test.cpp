@@ -18,22 +18,11 @@
 namespace orthavel {
 namespace {
 
+using testing_support::contentOf;
+using testing_support::freshFolder;
+
 namespace fs = std::filesystem;
 using Kind = SoundSource::Kind;
-
-fs::path freshFolder(const std::string& name)
-{
-    const fs::path folder = testing_support::scratchFolder() / ("save-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void put(const fs::path& file, const std::string& bytes)
 {

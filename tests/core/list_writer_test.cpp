@@ -22,6 +22,9 @@
 namespace orthavel {
 namespace {
 
+using testing_support::contentOf;
+using testing_support::freshFolder;
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing_support::CaseName;
@@ -47,20 +50,6 @@ WordEntries withField(int entry, ListField field, const std::string& text)
 }
 
 // An empty folder of the test's own, inside this process's scratch folder.
-fs::path freshFolder(const std::string& name)
-{
-    const fs::path folder = scratchFolder() / ("writer-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // What a folder holds: each name with its bytes, or what kind of thing it is.
 std::map<std::string, std::string> snapshot(const fs::path& folder)
 {

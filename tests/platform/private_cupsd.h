@@ -194,12 +194,7 @@ private:
     // Runs a command of the print service's own to its end; its exit status.
     int run(const std::vector<std::string>& args) const
     {
-        const pid_t pid = spawn(args, m_dir / "log" / "commands.out");
-        int status = 0;
-        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-            return -1;
-        }
-        return WEXITSTATUS(status);
+        return testing_support::runLogged(args, m_dir / "log" / "commands.out");
     }
 
     std::filesystem::path m_dir;

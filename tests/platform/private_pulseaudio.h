@@ -115,12 +115,7 @@ private:
 
     int run(const std::vector<std::string>& args) const
     {
-        const pid_t pid = spawn(args, m_dir / "pactl.log");
-        int status = 0;
-        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-            return -1;
-        }
-        return WEXITSTATUS(status);
+        return testing_support::runLogged(args, m_dir / "pactl.log");
     }
 
     std::filesystem::path m_dir;

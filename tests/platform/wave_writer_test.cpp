@@ -22,16 +22,10 @@
 namespace orthavel {
 namespace {
 
+using testing_support::freshFolder;
+
 namespace fs = std::filesystem;
 using testing_support::CaseName;
-
-fs::path freshFolder(const std::string& name)
-{
-    const fs::path folder = testing_support::scratchFolder() / ("wave-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 std::vector<unsigned char> bytesOf(const fs::path& file)
 {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orthavel::testing_support {
@@ -32,6 +33,18 @@ inline pid_t spawnLogged(const std::vector<std::string>& args, const std::filesy
     }
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+// Runs `args` as spawnLogged starts them, to their end; their exit status, or -1 when they
+// could not start or were ended by a signal.
+inline int runLogged(const std::vector<std::string>& args, const std::filesystem::path& output)
+{
+    const pid_t pid = spawnLogged(args, output);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 } // namespace orthavel::testing_support

@@ -101,19 +101,6 @@ QString last(const std::vector<QString>& texts)
     return texts.empty() ? QStringLiteral("(none)") : texts.back();
 }
 
-// The editor a File menu item opens, active as the desktop makes a new window (the
-// offscreen platform leaves that to the program).
-ListEditor* openEditor(Harness& h, QAction* item)
-{
-    item->trigger();
-    ListEditor* editor = h.form->editor();
-    if (editor == nullptr || !QTest::qWaitForWindowExposed(editor)) {
-        return nullptr;
-    }
-    editor->activateWindow();
-    return QTest::qWaitFor([editor] { return editor->isActiveWindow(); }) ? editor : nullptr;
-}
-
 } // namespace
 
 class EditorTest : public QObject {

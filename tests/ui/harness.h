@@ -2,10 +2,12 @@
 
 // A real window with recorders in place of the platform, for the widget tests.
 
+#include "list_editor/list_editor.h"
 #include "recorders.h"
 #include "test_window/main_window.h"
 #include "test_window/marker_field.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -94,6 +96,19 @@ struct Harness : Recorders {
         form->Text1(5)->setFocus();
     }
 };
+
+// The editor a File menu item opens, shown and active as the desktop makes a new window
+// (the offscreen platform leaves that to the program); none when it did not open.
+inline ListEditor* openEditor(Harness& h, QAction* item)
+{
+    item->trigger();
+    ListEditor* editor = h.form->editor();
+    if (editor == nullptr || !QTest::qWaitForWindowExposed(editor)) {
+        return nullptr;
+    }
+    editor->activateWindow();
+    return QTest::qWaitFor([editor] { return editor->isActiveWindow(); }) ? editor : nullptr;
+}
 
 #define HARNESS(name, ...)                                                                         \
     Harness name{__VA_ARGS__};                                                                     \

@@ -385,18 +385,6 @@ QStringList clashingAccessKeys(const QWidget* window)
     return clashes;
 }
 
-// The editor as `item` opens it, shown and active.
-ListEditor* openEditor(Harness& h, QAction* item)
-{
-    item->trigger();
-    ListEditor* editor = h.form->editor();
-    if (editor == nullptr || !QTest::qWaitForWindowExposed(editor)) {
-        return nullptr;
-    }
-    editor->activateWindow();
-    return QTest::qWaitFor([editor] { return editor->isActiveWindow(); }) ? editor : nullptr;
-}
-
 // What a modal dialog shows once `open` has it on screen; the dialog is closed after.
 struct ShownDialog {
     bool shown = false;
