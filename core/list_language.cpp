@@ -46,31 +46,63 @@ bool isLanguageTag(std::string_view tag)
     }
 }
 
-std::string readListLanguage(const std::string& path)
+ListExtras readListExtras(const std::string& path)
 {
+    // A handful of pairs is more than the program writes; a file that goes on past them
+    // is not read further.
+    constexpr int kMaxPairs = 8;
+    ListExtras extras;
     FieldReader reader;
     if (reader.open(path)) {
-        return {};
+        return extras;
     }
     for (int field = 0; field < 2 * kListEntries; ++field) {
         if (reader.nextField().error) {
-            return {};
+            return extras;
         }
     }
-    const auto marker = reader.nextField();
-    if (marker.error || marker.text != kLanguageField) {
-        return {};
-    }
-    auto language = reader.nextField();
-    if (language.error || !isLanguageTag(language.text)) {
-        return {};
-    }
-    for (char& c : language.text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+    bool languageSeen = false;
+    bool resultsSeen = false;
+    for (int pair = 0; pair < kMaxPairs; ++pair) {
+        const auto name = reader.nextField();
+        if (name.error) {
+            break;
+        }
+        auto value = reader.nextField();
+        if (value.error) {
+            break;
+        }
+        // The first of each name counts, as a reader that knew only the language read it.
+        if (name.text == kLanguageField && !languageSeen) {
+            languageSeen = true;
+            if (isLanguageTag(value.text)) {
+                for (char& c : value.text) {
+                    if (c >= 'A' && c <= 'Z') {
+                        c = static_cast<char>(c - 'A' + 'a');
+                    }
+                }
+                extras.language = std::move(value.text);
+            }
+        } else if (name.text == kResultsField && !resultsSeen) {
+            resultsSeen = true;
+            extras.resultsFolder = std::move(value.text);
         }
     }
-    return std::move(language.text);
+    return extras;
+}
+
+std::string readListLanguage(const std::string& path)
+{
+    return readListExtras(path).language;
+}
+
+std::string resultsFolderOf(const std::string& listPath, const std::string& field)
+{
+    if (field.empty() || field.front() == '/') {
+        return field;
+    }
+    const std::size_t slash = listPath.rfind('/');
+    return slash == std::string::npos ? field : listPath.substr(0, slash + 1) + field;
 }
 
 } // namespace orthavel

@@ -113,8 +113,8 @@ std::string saveTarget(const std::string& path)
 
 } // namespace
 
-std::variant<std::string, ListWriteError> listText(const WordEntries& entries,
-                                                   std::string_view language)
+std::variant<std::string, ListWriteError>
+listText(const WordEntries& entries, std::string_view language, std::string_view resultsFolder)
 {
     std::string text;
     for (int entry = 0; entry < kListEntries; ++entry) {
@@ -140,13 +140,23 @@ std::variant<std::string, ListWriteError> listText(const WordEntries& entries,
         text += language;
         text += "\"\r\n";
     }
+    if (!resultsFolder.empty()) {
+        text += '"';
+        text += kResultsField;
+        text += "\",";
+        if (auto refused = appendField(text, resultsFolder)) {
+            return ListWriteError{*refused};
+        }
+        text += "\r\n";
+    }
     return text;
 }
 
 std::optional<ListWriteError> writeWordList(const std::string& path, const WordEntries& entries,
-                                            std::string_view language)
+                                            std::string_view language,
+                                            std::string_view resultsFolder)
 {
-    auto made = listText(entries, language);
+    auto made = listText(entries, language, resultsFolder);
     if (auto* refused = std::get_if<ListWriteError>(&made)) {
         return *refused;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes a list so that readWordList (word_list.h) reads back the same ten entries,
-// byte for byte, and readListLanguage (list_language.h) the language of its words.
+// byte for byte, and readListExtras (list_language.h) the language of its words and the
+// folder of its results.
 // listText makes the file's text; writeWordList puts it in place through a temporary
 // file in the same folder, so a failed save never leaves a half-written or emptied list
 // behind.
@@ -58,14 +59,18 @@ struct ListWriteError {
 // The text of a list file holding these entries, one a line with CR LF line ends and no
 // byte order mark, which readWordList reads back exactly, or the first field (in file
 // order) that no list file can hold. A `language` (a tag such as "fr"; empty for none)
-// follows the tenth entry as the fields "#language" and the tag.
+// follows the tenth entry as the fields "#language" and the tag, and a `resultsFolder`
+// (empty for none) after it as "#results" and the folder; a folder no field can hold is
+// refused with `entry` -1.
 std::variant<std::string, ListWriteError> listText(const WordEntries& entries,
-                                                   std::string_view language = {});
+                                                   std::string_view language = {},
+                                                   std::string_view resultsFolder = {});
 
 // Writes the list to `path`, replacing any file there only once the new one is wholly on
 // disk; on failure the old file is untouched and nothing is left beside it. A symbolic
 // link is followed, and a replaced file keeps its permissions.
 std::optional<ListWriteError> writeWordList(const std::string& path, const WordEntries& entries,
-                                            std::string_view language = {});
+                                            std::string_view language = {},
+                                            std::string_view resultsFolder = {});
 
 } // namespace orthavel

@@ -29,15 +29,19 @@ std::optional<LoadError> QuizBoard::LoadList(const std::string& path)
     if (const auto* failure = std::get_if<LoadError>(&read)) {
         return *failure;
     }
-    loadEntries(std::get<WordEntries>(read), path, readListLanguage(path));
+    ListExtras extras = readListExtras(path);
+    loadEntries(std::get<WordEntries>(read), path, std::move(extras.language),
+                std::move(extras.resultsFolder));
     return std::nullopt;
 }
 
-void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath, std::string language)
+void QuizBoard::loadEntries(const WordEntries& entries, std::string listPath, std::string language,
+                            std::string resultsFolder)
 {
     m_listPath = std::move(listPath);
     m_tries.clear();
     m_language = std::move(language);
+    m_resultsFolder = std::move(resultsFolder);
     setShown(m_score.shown, false, BoardChange::Item::ScoreShown, -1);
     for (int i = 0; i < kRowCount; ++i) {
         BoardRow& r = rowAt(i);
@@ -187,7 +191,7 @@ std::vector<int> QuizBoard::retryWrongRows()
 
 void QuizBoard::restart()
 {
-    loadEntries(entries(), m_listPath, m_language);
+    loadEntries(entries(), m_listPath, m_language, m_resultsFolder);
     RefreshRows();
 }
 
@@ -206,7 +210,7 @@ void QuizBoard::restartInAnotherOrder(std::uint64_t seed)
             std::iter_swap(differs, differs + 1);
         }
     }
-    loadEntries(next, m_listPath, m_language);
+    loadEntries(next, m_listPath, m_language, m_resultsFolder);
     RefreshRows();
 }
 

@@ -85,13 +85,14 @@ public:
     // Reads the ten entries of a list (readWordList) into Words and Sounds, hides the
     // score line and each row's marker and correct spelling, and forgets the tries. All
     // twenty fields are read first: on a failure nothing has changed. The file is closed
-    // on every path. The language its words are spoken in comes after them
-    // (readListLanguage).
+    // on every path. The language its words are spoken in and the folder of its results
+    // come after them (readListExtras).
     std::optional<LoadError> LoadList(const std::string& path);
 
     // The same for entries that are already read, from the list at `listPath` (which
     // the sounds' relative names are resolved against; it need not be read again).
-    void loadEntries(const WordEntries& entries, std::string listPath, std::string language = {});
+    void loadEntries(const WordEntries& entries, std::string listPath, std::string language = {},
+                     std::string resultsFolder = {});
 
     // Row numbers, empty answers, no verdicts, and each row's word as its correct
     // spelling. Changes nothing that is shown or hidden.
@@ -152,6 +153,9 @@ public:
     const std::string& listPath() const { return m_listPath; }
     // The language that list's words are spoken in, as a tag; empty for the desktop's.
     const std::string& listLanguage() const { return m_language; }
+    // The folder that list keeps its pupils' results in, as the list names it (relative to
+    // the list's folder, or absolute; resultsFolderOf); empty when it keeps none.
+    const std::string& listResultsFolder() const { return m_resultsFolder; }
 
 private:
     BoardRow& rowAt(int i) { return m_rows.at(static_cast<std::size_t>(i)); }
@@ -170,6 +174,7 @@ private:
     std::vector<int> m_tries;
     std::string m_listPath;
     std::string m_language;
+    std::string m_resultsFolder;
     Observer m_observer;
 };
 

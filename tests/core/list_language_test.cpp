@@ -146,5 +146,102 @@ TEST(ListLanguage, ThatIsNoTagIsRefusedAndNothingWritten)
     EXPECT_EQ(readListLanguage(path), "");
 }
 
+struct ListExtrasCase {
+    const char* name;
+    friend void PrintTo(const ListExtrasCase& c, std::ostream* os) { *os << c.name; }
+    std::string after; // what follows the ten entries
+    ListExtras extras;
+};
+
+class ListExtrasRead : public ::testing::TestWithParam<ListExtrasCase> {};
+
+// The pairs after the tenth entry come in any order, others among them are passed over,
+// and the test still reads the same ten entries.
+TEST_P(ListExtrasRead, AreThePairsAfterTheTenEntries)
+{
+    const ListExtrasCase& c = GetParam();
+    const std::string path = writeTemp(std::string(c.name) + ".tst", tenEntries() + c.after);
+    EXPECT_EQ(readListExtras(path), c.extras);
+    EXPECT_EQ(std::get<WordEntries>(readWordList(path)), tenRead());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListExtrasRead,
+    ::testing::Values(
+        ListExtrasCase{"none", "", {}},
+        ListExtrasCase{
+            "both", "\"#language\",\"fr\"\r\n\"#results\",\"results\"\r\n", {"fr", "results"}},
+        ListExtrasCase{"results_first",
+                       "\"#results\",\"/srv/class 4\"\r\n\"#language\",\"de\"\r\n",
+                       {"de", "/srv/class 4"}},
+        ListExtrasCase{
+            "results_alone", "\"#results\",\"../Results, term 1\"\r\n", {"", "../Results, term 1"}},
+        ListExtrasCase{
+            "another_pair_between", "\"#colour\",\"blue\"\r\n\"#results\",\"r\"\r\n", {"", "r"}},
+        ListExtrasCase{"the_first_of_a_name_counts",
+                       "\"#results\",\"first\"\r\n\"#results\",\"second\"\r\n",
+                       {"", "first"}},
+        ListExtrasCase{"marker_without_value", "\"#results\"\r\n", {}},
+        ListExtrasCase{"past_the_pairs_read",
+                       [] {
+                           std::string many;
+                           for (int i = 0; i < 8; ++i) {
+                               many += "\"#other\",\"x\"\r\n";
+                           }
+                           return many + "\"#results\",\"late\"\r\n";
+                       }(),
+                       {}}),
+    CaseName{});
+
+TEST(ListExtras, AreWrittenAfterTheTenthEntryAndReadBack)
+{
+    const WordEntries entries = tenRead();
+    const auto text = listText(entries, "fr", "Class 4B/results");
+    ASSERT_TRUE(std::holds_alternative<std::string>(text));
+    EXPECT_EQ(std::get<std::string>(text),
+              tenEntries() + "\"#language\",\"fr\"\r\n\"#results\",\"Class 4B/results\"\r\n");
+    EXPECT_EQ(std::get<std::string>(listText(entries, "", "r")),
+              tenEntries() + "\"#results\",\"r\"\r\n");
+
+    const std::string path = writeTemp("written_extras.tst", "");
+    ASSERT_EQ(writeWordList(path, entries, "", "/mnt/school share/4B, term 1"), std::nullopt);
+    EXPECT_EQ(readListExtras(path), (ListExtras{"", "/mnt/school share/4B, term 1"}));
+    EXPECT_EQ(std::get<WordEntries>(readWordList(path)), entries);
+}
+
+TEST(ListExtras, AResultsFolderNoFieldCanHoldIsRefused)
+{
+    const WordEntries entries = tenRead();
+    // Quoted, a field ends at its first quote; unquoted, it ends at a comma.
+    const auto text = listText(entries, "", "say \"hi\", then go");
+    ASSERT_TRUE(std::holds_alternative<ListWriteError>(text));
+    EXPECT_EQ(std::get<ListWriteError>(text).kind, ListWriteErrorKind::QuoteNotWritten);
+    EXPECT_EQ(std::get<ListWriteError>(text).entry, -1);
+}
+
+struct ResultsFolderCase {
+    const char* name;
+    std::string list;
+    std::string field;
+    std::string folder;
+};
+
+class ResultsFolder : public ::testing::TestWithParam<ResultsFolderCase> {};
+
+TEST_P(ResultsFolder, IsTakenFromTheListsOwnFolder)
+{
+    EXPECT_EQ(resultsFolderOf(GetParam().list, GetParam().field), GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResultsFolder,
+    ::testing::Values(
+        ResultsFolderCase{"relative", "/home/t/week 3.tst", "results", "/home/t/results"},
+        ResultsFolderCase{"up", "/home/t/lists/w.tst", "../res", "/home/t/lists/../res"},
+        ResultsFolderCase{"absolute", "/home/t/w.tst", "/srv/4B", "/srv/4B"},
+        ResultsFolderCase{"list_in_current_folder", "w.tst", "results", "results"},
+        ResultsFolderCase{"none", "/home/t/w.tst", "", ""}),
+    CaseName{});
+
 } // namespace
 } // namespace orthavel

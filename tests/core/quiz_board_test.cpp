@@ -121,6 +121,7 @@ std::string stateOf(const QuizBoard& board)
 {
     const ScoreLine& score = board.score();
     std::string state = board.listPath() + "|" + board.listLanguage() + "|" +
+                        board.listResultsFolder() + "|" +
                         (score.percent ? std::to_string(*score.percent) : "none") + "|" +
                         score.edit.value_or("no edit") + "|" + (score.shown ? "shown" : "hidden");
     for (int i = 0; i < kRowCount; ++i) {
@@ -188,12 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
             LoadErrorKind::FieldTooLong}),
     testing_support::CaseName());
 
-TEST(ListLoad, TakesTheLanguageOfTheListsWordsUntilTheNextListLoads)
+TEST(ListLoad, TakesTheLanguageAndResultsFolderOfTheListUntilTheNextListLoads)
 {
     QuizBoard board;
-    const std::string french = secondListUpTo(10, "\"#language\",\"fr\"\r\n");
+    const std::string french =
+        secondListUpTo(10, "\"#language\",\"fr\"\r\n\"#results\",\"results\"\r\n");
     ASSERT_FALSE(board.LoadList(writeTemp("french.tst", french)));
     EXPECT_EQ(board.listLanguage(), "fr");
+    EXPECT_EQ(board.listResultsFolder(), "results");
     EXPECT_EQ(board.Words(), kSecondWords);
     // A list that fails leaves the language with the rest.
     ASSERT_TRUE(board.LoadList(
@@ -204,8 +207,10 @@ TEST(ListLoad, TakesTheLanguageOfTheListsWordsUntilTheNextListLoads)
     EXPECT_EQ(board.listLanguage(), "fr");
     board.restartInAnotherOrder(7);
     EXPECT_EQ(board.listLanguage(), "fr");
+    EXPECT_EQ(board.listResultsFolder(), "results");
     ASSERT_FALSE(board.LoadList(fixture("ten.tst")));
     EXPECT_EQ(board.listLanguage(), "");
+    EXPECT_EQ(board.listResultsFolder(), "");
 }
 
 TEST(ListLoad, FailedLoadDoesNotBlockTheNext)
