@@ -29,7 +29,9 @@ QString trySentence(int number, int spelt)
     const QString rows = QString::number(kRowCount);
     switch (number) {
     case 1:
-        //: %n of the %1 answers were spelt as in the list when the pupil first finished
+        //: %n of the %1 answers were spelt as in the list when the pupil first finished. A wording
+        //: in which no word agrees with the count ("as in the list: %n of %1") reads right for
+        //: every count.
         return Printout::tr("First try: %n of %1 spelt as in the list.", nullptr, spelt).arg(rows);
     case 2:
         return Printout::tr("Second try: %n of %1.", nullptr, spelt).arg(rows);
@@ -80,6 +82,9 @@ QString pupilNameForPage(const QString& typed)
 QString triesText(const std::vector<int>& tries, int spelledSoFar)
 {
     if (tries.empty()) {
+        //: %n of the %1 answers are spelt as in the list so far, before the first finish. As for
+        //: the first try: a wording in which no word agrees with the count reads right for every
+        //: count.
         return Printout::tr("Not finished yet: %n of %1 spelt as in the list so far.", nullptr,
                             spelledSoFar)
             .arg(QString::number(kRowCount));
