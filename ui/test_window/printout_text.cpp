@@ -58,6 +58,35 @@ QString trySentence(int number, int spelt)
     return Printout::tr("Try %1: %n of %2.", nullptr, spelt).arg(QString::number(number), rows);
 }
 
+// `text` as part of a file's name on any file system a page is saved to: the computer's
+// own, a USB stick (FAT) or the school's share (SMB), where a slash or a backslash would
+// be a folder and : * ? " < > | are refused. A separator among them becomes a dash, the
+// others are left out; every letter stays, whatever its script.
+QString fileNamePart(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : singleLine(text)) {
+        switch (c.unicode()) {
+        case u'/':
+        case u'\\':
+        case u':':
+        case u'|':
+            kept += QLatin1Char('-');
+            break;
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+            break;
+        default:
+            kept += c;
+        }
+    }
+    return kept.simplified();
+}
+
 } // namespace
 
 qsizetype endAfterCharacters(const QString& text, int characters)
@@ -106,13 +135,12 @@ QString triesText(const std::vector<int>& tries, int spelledSoFar)
 
 QString pdfFileName(const QString& listName, const QString& pupilName)
 {
-    QString base = QFileInfo(listName).completeBaseName();
+    QString base = fileNamePart(QFileInfo(listName).completeBaseName());
     if (base.isEmpty()) {
         base = QStringLiteral("Orthavel");
     }
-    QString name = pupilNameForPage(pupilName);
-    // A name is any text; in a file's name a slash would be a folder.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // A name is any text.
+    const QString name = fileNamePart(pupilNameForPage(pupilName));
     if (!name.isEmpty()) {
         base += QStringLiteral(" - ") + name;
     }
