@@ -470,7 +470,7 @@ Vil du slette den likevel?</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation>Tilbake</translation>
+        <translation>Backspace</translation>
     </message>
 </context>
 </TS>
