@@ -82,11 +82,11 @@
     <message numerus="yes">
         <source>%n letters missing</source>
         <translation>
+            <numerusform>mae %n o lythrennau ar goll</numerusform>
             <numerusform>mae %n llythyren ar goll</numerusform>
-            <numerusform>mae %n llythyren ar goll</numerusform>
-            <numerusform>mae %n llythyren ar goll</numerusform>
-            <numerusform>mae %n llythyren ar goll</numerusform>
-            <numerusform>mae %n llythyren ar goll</numerusform>
+            <numerusform>mae %n o lythrennau ar goll</numerusform>
+            <numerusform>mae %n o lythrennau ar goll</numerusform>
+            <numerusform>mae %n o lythrennau ar goll</numerusform>
         </translation>
     </message>
     <message>
@@ -96,11 +96,11 @@
     <message numerus="yes">
         <source>%n letters missing before letter %1</source>
         <translation>
+            <numerusform>mae %n o lythrennau ar goll cyn llythyren %1</numerusform>
             <numerusform>mae %n llythyren ar goll cyn llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll cyn llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll cyn llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll cyn llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll cyn llythyren %1</numerusform>
+            <numerusform>mae %n o lythrennau ar goll cyn llythyren %1</numerusform>
+            <numerusform>mae %n o lythrennau ar goll cyn llythyren %1</numerusform>
+            <numerusform>mae %n o lythrennau ar goll cyn llythyren %1</numerusform>
         </translation>
     </message>
     <message>
@@ -110,11 +110,11 @@
     <message numerus="yes">
         <source>%n letters missing after letter %1</source>
         <translation>
+            <numerusform>mae %n o lythrennau ar goll ar ôl llythyren %1</numerusform>
             <numerusform>mae %n llythyren ar goll ar ôl llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll ar ôl llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll ar ôl llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll ar ôl llythyren %1</numerusform>
-            <numerusform>mae %n llythyren ar goll ar ôl llythyren %1</numerusform>
+            <numerusform>mae %n o lythrennau ar goll ar ôl llythyren %1</numerusform>
+            <numerusform>mae %n o lythrennau ar goll ar ôl llythyren %1</numerusform>
+            <numerusform>mae %n o lythrennau ar goll ar ôl llythyren %1</numerusform>
         </translation>
     </message>
 </context>
@@ -156,7 +156,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
             <numerusform>Cynnig cyntaf: %n o %1 wedi&apos;i sillafu fel yn y rhestr.</numerusform>
@@ -268,6 +268,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;u sillafu fel yn y rhestr.</numerusform>
             <numerusform>Heb orffen eto: hyd yma, %n o %1 wedi&apos;i sillafu fel yn y rhestr.</numerusform>
@@ -363,8 +364,8 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
-        <translation>Sain%1</translation>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
+        <translation>Clyw%1</translation>
     </message>
     <message>
         <source>Your Score is %1%</source>
@@ -624,7 +625,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>does dim modd i&apos;r copi hwn o Orthavel recordio.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Does dim modd i&apos;r copi hwn o Orthavel recordio.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -672,7 +674,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>Does dim modd recordio: %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>Does dim modd recordio. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -740,7 +743,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Gair %1: %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Gair %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -748,7 +752,8 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
-        <translation>Collwyd y meicroffon wrth recordio gair %1.</translation>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
+        <translation>Collwyd y cysylltiad â&apos;r meicroffon wrth recordio gair %1.</translation>
     </message>
     <message>
         <source>The recording of word %1 failed.</source>
@@ -824,7 +829,7 @@
     </message>
     <message>
         <source>Recording needs the SDL sound library, which is not installed (%1).</source>
-        <translation>Mae recordio angen llyfrgell sain SDL, sydd heb ei gosod (%1).</translation>
+        <translation>Mae angen llyfrgell sain SDL i recordio, ond dydy hi ddim wedi&apos;i gosod (%1).</translation>
     </message>
     <message>
         <source>The sound system could not be started (%1).</source>

@@ -147,7 +147,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Erster Versuch: %n von %1 wie in der Liste geschrieben.</numerusform>
             <numerusform>Erster Versuch: %n von %1 wie in der Liste geschrieben.</numerusform>
@@ -226,6 +226,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Noch nicht fertig: bisher %n von %1 wie in der Liste geschrieben.</numerusform>
             <numerusform>Noch nicht fertig: bisher %n von %1 wie in der Liste geschrieben.</numerusform>
@@ -315,13 +316,13 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
         <translation>Hören%1</translation>
     </message>
     <message>
         <source>Your Score is %1%</source>
         <extracomment>The score line after the finish. %1 is the percentage after a space (&quot; 70&quot;).</extracomment>
-        <translation>Dein Ergebnis:%1%</translation>
+        <translation>Dein Ergebnis:%1 %</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
@@ -570,7 +571,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>dieses Orthavel kann nicht aufnehmen.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Dieses Orthavel kann nicht aufnehmen.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -618,6 +620,7 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
         <translation>Aufnehmen geht nicht: %1</translation>
     </message>
     <message>
@@ -686,6 +689,7 @@
     </message>
     <message>
         <source>Word %1: %2</source>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
         <translation>Wort %1: %2</translation>
     </message>
     <message>
@@ -694,7 +698,8 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
-        <translation>Das Mikrofon ging verloren, während Wort %1 aufgenommen wurde.</translation>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
+        <translation>Die Verbindung zum Mikrofon ist abgebrochen, während Wort %1 aufgenommen wurde.</translation>
     </message>
     <message>
         <source>The recording of word %1 failed.</source>

@@ -147,7 +147,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Primer intento: %n de %1 escrita como en la lista.</numerusform>
             <numerusform>Primer intento: %n de %1 escritas como en la lista.</numerusform>
@@ -226,6 +226,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Aún sin terminar: por ahora, %n de %1 escrita como en la lista.</numerusform>
             <numerusform>Aún sin terminar: por ahora, %n de %1 escritas como en la lista.</numerusform>
@@ -315,13 +316,13 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
         <translation>Oír%1</translation>
     </message>
     <message>
         <source>Your Score is %1%</source>
         <extracomment>The score line after the finish. %1 is the percentage after a space (&quot; 70&quot;).</extracomment>
-        <translation>Tu puntuación:%1%</translation>
+        <translation>Tu puntuación:%1 %</translation>
     </message>
     <message>
         <source>%1 cannot be opened: there is no such file.</source>
@@ -570,7 +571,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>esta copia de Orthavel no puede grabar.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Esta copia de Orthavel no puede grabar.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -594,11 +596,11 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Escuchar</translation>
+        <translation>Oír</translation>
     </message>
     <message>
         <source>Play word %1</source>
-        <translation>Escuchar la palabra %1</translation>
+        <translation>Oír la palabra %1</translation>
     </message>
     <message>
         <source>Choose File...</source>
@@ -618,7 +620,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>No se puede grabar: %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>No se puede grabar. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -674,7 +677,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Escuchar</translation>
+        <translation>&amp;Oír</translation>
     </message>
     <message>
         <source>New List</source>
@@ -686,7 +689,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Palabra %1: %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Palabra %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -694,7 +698,8 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
-        <translation>Se ha perdido el micrófono mientras se grababa la palabra %1.</translation>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
+        <translation>Se ha perdido la conexión con el micrófono mientras se grababa la palabra %1.</translation>
     </message>
     <message>
         <source>The recording of word %1 failed.</source>

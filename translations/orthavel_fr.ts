@@ -147,7 +147,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Premier essai : %n sur %1 écrit comme dans la liste.</numerusform>
             <numerusform>Premier essai : %n sur %1 écrits comme dans la liste.</numerusform>
@@ -226,6 +226,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Pas encore fini : pour l&apos;instant, %n sur %1 écrit comme dans la liste.</numerusform>
             <numerusform>Pas encore fini : pour l&apos;instant, %n sur %1 écrits comme dans la liste.</numerusform>
@@ -315,7 +316,7 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
         <translation>Écoute%1</translation>
     </message>
     <message>
@@ -570,7 +571,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>cette copie d&apos;Orthavel ne peut pas enregistrer.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Cette copie d&apos;Orthavel ne peut pas enregistrer.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -590,7 +592,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrer au micro</translation>
     </message>
     <message>
         <source>Play</source>
@@ -618,7 +620,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>L&apos;enregistrement n&apos;est pas possible : %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>L&apos;enregistrement n&apos;est pas possible. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -662,7 +665,7 @@
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>Enre&amp;gistrer</translation>
+        <translation>Enregistrer au &amp;micro</translation>
     </message>
     <message>
         <source>Stop recording word %1</source>
@@ -670,7 +673,7 @@
     </message>
     <message>
         <source>Record word %1</source>
-        <translation>Enregistrer le mot %1</translation>
+        <translation>Enregistrer le mot %1 au micro</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -686,7 +689,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Mot %1 : %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Mot %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -694,7 +698,8 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
-        <translation>Le micro a été perdu pendant l&apos;enregistrement du mot %1.</translation>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
+        <translation>La connexion au micro a été perdue pendant l&apos;enregistrement du mot %1.</translation>
     </message>
     <message>
         <source>The recording of word %1 failed.</source>

@@ -147,7 +147,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Eerste poging: %n van %1 gespeld zoals in de lijst.</numerusform>
             <numerusform>Eerste poging: %n van %1 gespeld zoals in de lijst.</numerusform>
@@ -226,6 +226,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Nog niet klaar: tot nu toe %n van %1 gespeld zoals in de lijst.</numerusform>
             <numerusform>Nog niet klaar: tot nu toe %n van %1 gespeld zoals in de lijst.</numerusform>
@@ -315,7 +316,7 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
         <translation>Luister%1</translation>
     </message>
     <message>
@@ -570,7 +571,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>deze kopie van Orthavel kan niet opnemen.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Deze kopie van Orthavel kan niet opnemen.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -618,7 +620,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>Opnemen kan niet: %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>Opnemen kan niet. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -686,7 +689,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Woord %1: %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Woord %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -694,6 +698,7 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
         <translation>De microfoon viel weg tijdens de opname van woord %1.</translation>
     </message>
     <message>
@@ -730,7 +735,7 @@
     </message>
     <message>
         <source>A list has ten words: type one in every row.</source>
-        <translation>Een lijst heeft tien woorden: typ er een in elke regel.</translation>
+        <translation>Een lijst heeft tien woorden: typ er één in elke regel.</translation>
     </message>
     <message>
         <source>Word %1 begins or ends with a space.</source>

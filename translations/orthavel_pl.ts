@@ -150,11 +150,11 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
-            <numerusform>Pierwsza próba: %n z %1 napisane jak na liście.</numerusform>
-            <numerusform>Pierwsza próba: %n z %1 napisane jak na liście.</numerusform>
-            <numerusform>Pierwsza próba: %n z %1 napisane jak na liście.</numerusform>
+            <numerusform>Pierwsza próba: jak na liście napisano %n z %1.</numerusform>
+            <numerusform>Pierwsza próba: jak na liście napisano %n z %1.</numerusform>
+            <numerusform>Pierwsza próba: jak na liście napisano %n z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -240,10 +240,11 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
-            <numerusform>Jeszcze nie skończone: na razie %n z %1 napisane jak na liście.</numerusform>
-            <numerusform>Jeszcze nie skończone: na razie %n z %1 napisane jak na liście.</numerusform>
-            <numerusform>Jeszcze nie skończone: na razie %n z %1 napisane jak na liście.</numerusform>
+            <numerusform>Jeszcze nie skończone: jak na liście napisano na razie %n z %1.</numerusform>
+            <numerusform>Jeszcze nie skończone: jak na liście napisano na razie %n z %1.</numerusform>
+            <numerusform>Jeszcze nie skończone: jak na liście napisano na razie %n z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -331,8 +332,8 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
-        <translation>Dźwięk%1</translation>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
+        <translation>Usłysz%1</translation>
     </message>
     <message>
         <source>Your Score is %1%</source>
@@ -389,7 +390,7 @@
     </message>
     <message>
         <source>Read word %1</source>
-        <translation>Posłuchaj słowa %1</translation>
+        <translation>Usłysz słowo %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
@@ -588,7 +589,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>ta kopia Orthavela nie może nagrywać.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Ta kopia Orthavela nie może nagrywać.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -636,7 +638,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>Nagrywanie nie jest możliwe: %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>Nagrywanie nie jest możliwe. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -704,7 +707,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Słowo %1: %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Słowo %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -712,6 +716,7 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
         <translation>Mikrofon przestał działać podczas nagrywania słowa %1.</translation>
     </message>
     <message>

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Only part of the page could be written: the disk may be full.</source>
-        <translation>Só foi possível gravar uma parte da página: talvez o disco esteja cheio.</translation>
+        <translation>Só foi possível salvar uma parte da página: talvez o disco esteja cheio.</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Primeira tentativa: %n de %1 escrita como na lista.</numerusform>
             <numerusform>Primeira tentativa: %n de %1 escritas como na lista.</numerusform>
@@ -226,6 +226,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Ainda não terminou: até agora, %n de %1 escrita como na lista.</numerusform>
             <numerusform>Ainda não terminou: até agora, %n de %1 escritas como na lista.</numerusform>
@@ -315,7 +316,7 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
         <translation>Ouvir%1</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@
     </message>
     <message>
         <source>you may not write in that folder</source>
-        <translation>você não tem permissão para gravar nessa pasta</translation>
+        <translation>você não tem permissão para salvar nessa pasta</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -534,7 +535,7 @@
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation>não foi possível gravar o arquivo</translation>
+        <translation>não foi possível salvar o arquivo</translation>
     </message>
     <message>
         <source>The sound file of word %1 is no longer there.</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>The sound of word %1 could not be written: %2.</source>
-        <translation>Não foi possível gravar o som da palavra %1: %2.</translation>
+        <translation>Não foi possível salvar o som da palavra %1: %2.</translation>
     </message>
     <message>
         <source>Word %1 cannot be written in a list.</source>
@@ -562,7 +563,7 @@
     </message>
     <message>
         <source>The list could not be written: %1.</source>
-        <translation>Não foi possível gravar a lista: %1.</translation>
+        <translation>Não foi possível salvar a lista: %1.</translation>
     </message>
     <message>
         <source>%1 The list and its sounds are as they were.</source>
@@ -570,7 +571,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>esta cópia do Orthavel não pode gravar som.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Esta cópia do Orthavel não pode gravar som.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -618,7 +620,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>Não é possível gravar: %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>Não é possível gravar. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -686,7 +689,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Palavra %1: %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Palavra %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -694,7 +698,8 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
-        <translation>O microfone se perdeu enquanto a palavra %1 era gravada.</translation>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
+        <translation>A conexão com o microfone caiu enquanto a palavra %1 era gravada.</translation>
     </message>
     <message>
         <source>The recording of word %1 failed.</source>

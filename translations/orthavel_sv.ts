@@ -147,7 +147,7 @@
     <name>Printout</name>
     <message numerus="yes">
         <source>First try: %n of %1 spelt as in the list.</source>
-        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished</extracomment>
+        <extracomment>%n of the %1 answers were spelt as in the list when the pupil first finished. A wording in which no word agrees with the count (&quot;as in the list: %n of %1&quot;) reads right for every count.</extracomment>
         <translation>
             <numerusform>Första försöket: %n av %1 stavade som i listan.</numerusform>
             <numerusform>Första försöket: %n av %1 stavade som i listan.</numerusform>
@@ -226,6 +226,7 @@
     </message>
     <message numerus="yes">
         <source>Not finished yet: %n of %1 spelt as in the list so far.</source>
+        <extracomment>%n of the %1 answers are spelt as in the list so far, before the first finish. As for the first try: a wording in which no word agrees with the count reads right for every count.</extracomment>
         <translation>
             <numerusform>Inte klart än: hittills %n av %1 stavade som i listan.</numerusform>
             <numerusform>Inte klart än: hittills %n av %1 stavade som i listan.</numerusform>
@@ -315,7 +316,7 @@
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
-        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow.</extracomment>
+        <extracomment>A Read button&apos;s caption: it plays the row&apos;s word. %1 is the row&apos;s number after a space (&quot; 1&quot;), so English shows two spaces before it. The button is narrow: use the verb of the list editor&apos;s Play button and of this button&apos;s accessible name, in its shortest form that fits.</extracomment>
         <translation>Hör%1</translation>
     </message>
     <message>
@@ -372,7 +373,7 @@
     </message>
     <message>
         <source>Read word %1</source>
-        <translation>Lyssna på ord %1</translation>
+        <translation>Hör ord %1</translation>
     </message>
     <message>
         <source>Answer %1</source>
@@ -570,7 +571,8 @@
     </message>
     <message>
         <source>this copy of Orthavel cannot record.</source>
-        <translation>det här exemplaret av Orthavel kan inte spela in.</translation>
+        <extracomment>The reason after &quot;Recording is not available:&quot;; the other reasons there are sentences of their own.</extracomment>
+        <translation>Det här exemplaret av Orthavel kan inte spela in.</translation>
     </message>
     <message>
         <source>Word</source>
@@ -594,11 +596,11 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Lyssna</translation>
+        <translation>Hör</translation>
     </message>
     <message>
         <source>Play word %1</source>
-        <translation>Lyssna på ord %1</translation>
+        <translation>Hör ord %1</translation>
     </message>
     <message>
         <source>Choose File...</source>
@@ -618,7 +620,8 @@
     </message>
     <message>
         <source>Recording is not available: %1</source>
-        <translation>Inspelning går inte: %1</translation>
+        <extracomment>%1 is the reason, a sentence of its own (&quot;No microphone was found.&quot;). Where your language writes a small letter after a colon, end these words with a full stop instead.</extracomment>
+        <translation>Inspelning går inte. %1</translation>
     </message>
     <message>
         <source>&amp;Language of the words:</source>
@@ -674,7 +677,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Lyssna</translation>
+        <translation>&amp;Hör</translation>
     </message>
     <message>
         <source>New List</source>
@@ -686,7 +689,8 @@
     </message>
     <message>
         <source>Word %1: %2</source>
-        <translation>Ord %1: %2</translation>
+        <extracomment>%2 is why the word is refused, a sentence of its own. Where your language writes a small letter after a colon, put a dash in its place.</extracomment>
+        <translation>Ord %1 – %2</translation>
     </message>
     <message>
         <source>Word %1 could not be recorded.</source>
@@ -694,6 +698,7 @@
     </message>
     <message>
         <source>The microphone was lost while word %1 was recorded.</source>
+        <extracomment>The connection to the microphone was lost (unplugged, or its device went away): not the microphone mislaid.</extracomment>
         <translation>Mikrofonen försvann medan ord %1 spelades in.</translation>
     </message>
     <message>

@@ -27,7 +27,7 @@ de)
     tries="Erster Versuch: 1 von 10 wie in der Liste geschrieben."
     read_caption="Hören 1"
     done_caption="Fertig!"
-    score="Dein Ergebnis: 10%"
+    score="Dein Ergebnis: 10 %"
     ;;
 fr)
     keys=(f o i q a p d n)

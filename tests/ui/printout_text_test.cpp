@@ -128,14 +128,28 @@ TEST_P(PdfFileNames, AreTheListsWithTheName)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PdfFileNames,
-    ::testing::Values(FileNameCase{"no_name", "week 3.tst", "", "week 3.pdf"},
-                      FileNameCase{"name", "week 3.tst", "Anna Smith", "week 3 - Anna Smith.pdf"},
-                      FileNameCase{"dots_in_the_list", "4B.week.3.tst", "", "4B.week.3.pdf"},
-                      FileNameCase{"no_extension", "words", "", "words.pdf"},
-                      FileNameCase{"slash_in_the_name", "a.tst", "Anna/Ben", "a - Anna-Ben.pdf"},
-                      FileNameCase{"line_break_in_the_name", "a.tst", "Anna\nSmith",
-                                   "a - Anna Smith.pdf"},
-                      FileNameCase{"nothing_but_an_extension", ".tst", "", "Orthavel.pdf"}),
+    ::testing::Values(
+        FileNameCase{"no_name", "week 3.tst", "", "week 3.pdf"},
+        FileNameCase{"name", "week 3.tst", "Anna Smith", "week 3 - Anna Smith.pdf"},
+        FileNameCase{"dots_in_the_list", "4B.week.3.tst", "", "4B.week.3.pdf"},
+        FileNameCase{"no_extension", "words", "", "words.pdf"},
+        FileNameCase{"slash_in_the_name", "a.tst", "Anna/Ben", "a - Anna-Ben.pdf"},
+        FileNameCase{"line_break_in_the_name", "a.tst", "Anna\nSmith", "a - Anna Smith.pdf"},
+        FileNameCase{"nothing_but_an_extension", ".tst", "", "Orthavel.pdf"},
+        // Every letter a name can hold, in any script.
+        FileNameCase{"letters_beyond_latin_1", "sample.tst", "Zoë Ńowak", "sample - Zoë Ńowak.pdf"},
+        FileNameCase{"greek_cyrillic_and_han", "λέξεις.tst", "Дмитрий 王芳",
+                     "λέξεις - Дмитрий 王芳.pdf"},
+        FileNameCase{"decomposed_accent_and_emoji", "a.tst", QStringLiteral("Zoe\u0308 \U0001F600"),
+                     QStringLiteral("a - Zoe\u0308 \U0001F600.pdf")},
+        // What a USB stick's or a school share's file system refuses.
+        FileNameCase{"separators", "a.tst", "Anna\\Ben: Jo|Li", "a - Anna-Ben- Jo-Li.pdf"},
+        FileNameCase{"refused_marks", "a.tst", "Ann \"Nan\" <Smith>?*", "a - Ann Nan Smith.pdf"},
+        FileNameCase{"nothing_left_of_the_name", "a.tst", "???", "a.pdf"},
+        FileNameCase{"refused_in_the_list_name", "week 3: a*b?.tst", "", "week 3- ab.pdf"},
+        FileNameCase{"nothing_left_of_the_list", "??.tst", "Anna", "Orthavel - Anna.pdf"},
+        FileNameCase{"nul_in_the_name", "a.tst", QString::fromUtf16(u"An\0na", 5),
+                     "a - An na.pdf"}),
     testing_support::CaseName());
 
 } // namespace

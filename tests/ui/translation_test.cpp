@@ -19,6 +19,7 @@
 #include "text_fit.h"
 #include "translation/program_language.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +28,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -411,6 +416,254 @@ ShownDialog whileOpen(const std::function<void()>& open)
     return seen;
 }
 
+// Each text Qt asked a translation for that none of those installed after this one had:
+// what a window then shows in English, in place of its language's word. Installed first,
+// it is asked last. (The file dialog fills its list from a thread of its own.)
+class UntranslatedTexts final : public QTranslator {
+public:
+    UntranslatedTexts() { QCoreApplication::installTranslator(this); }
+    ~UntranslatedTexts() override { QCoreApplication::removeTranslator(this); }
+    UntranslatedTexts(const UntranslatedTexts&) = delete;
+    UntranslatedTexts& operator=(const UntranslatedTexts&) = delete;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (source != nullptr && *source != '\0') {
+            const QMutexLocker lock(&m_mutex);
+            m_asked.insert(QString::fromUtf8(context) + QStringLiteral(": ") +
+                           QString::fromUtf8(source));
+        }
+        return {};
+    }
+
+    // Each of `shown` that is such an English text, as it is or with its %1 (or %n, and
+    // the "(s)" of a plural) filled in, with the context and source it came from.
+    QStringList englishIn(const QStringList& shown) const
+    {
+        std::set<QString> asked;
+        {
+            const QMutexLocker lock(&m_mutex);
+            asked = m_asked;
+        }
+        QStringList found;
+        for (const QString& entry : asked) {
+            const QString source = entry.mid(entry.indexOf(QStringLiteral(": ")) + 2);
+            QString pattern = QRegularExpression::escape(shownCaption(source));
+            static const QRegularExpression placeholder(QStringLiteral(R"(\\%[0-9n])"));
+            pattern.replace(placeholder, QStringLiteral(".*"));
+            pattern.replace(QStringLiteral(R"(\(s\))"), QStringLiteral("s?"));
+            const QRegularExpression english(QRegularExpression::anchoredPattern(pattern),
+                                             QRegularExpression::DotMatchesEverythingOption);
+            for (const QString& text : shown) {
+                if (english.match(shownCaption(text)).hasMatch()) {
+                    found << QStringLiteral("\"%1\" (%2)").arg(text, entry);
+                }
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable std::set<QString> m_asked;
+};
+
+// Every text `root` shows or gives a screen reader: its title, its controls' captions, tips
+// and names, the headers and items of its lists and choosers, and the items of the context
+// menus of its fields and its file list, with each key of their shortcuts by its name.
+QStringList shownTexts(QWidget* root)
+{
+    QStringList texts{root->windowTitle()};
+    const auto addActions = [&texts](const QList<QAction*>& actions) {
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            // A context menu's item: "&Copy\tCtrl+C".
+            const QStringList item = action->text().split(QLatin1Char('\t'));
+            texts << item.first() << action->toolTip();
+            if (item.size() > 1) {
+                texts << item.last().split(QLatin1Char('+'), Qt::SkipEmptyParts);
+            }
+            texts << action->shortcut()
+                         .toString(QKeySequence::NativeText)
+                         .split(QLatin1Char('+'), Qt::SkipEmptyParts);
+        }
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (widget != root && !widget->isVisibleTo(root)) {
+            continue;
+        }
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            texts << edit->placeholderText();
+            const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            addActions(menu->actions());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int k = 0; k < combo->count(); ++k) {
+                texts << combo->itemText(k);
+            }
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            const QAbstractItemModel* model = view->model();
+            const auto* tree = qobject_cast<const QTreeView*>(view);
+            const QModelIndex parent = view->rootIndex();
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                if (tree != nullptr && tree->isColumnHidden(column)) {
+                    continue;
+                }
+                if (tree != nullptr) {
+                    texts << model->headerData(column, Qt::Horizontal).toString();
+                }
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    texts << model->index(row, column, parent).data().toString();
+                }
+            }
+        }
+    }
+    // The file list's and the places' context menus.
+    addActions(root->findChildren<QAction*>());
+    texts.removeAll(QString());
+    return texts;
+}
+
+// A folder to open the file dialogs in: a folder, a list, a sound and a page that a
+// save would replace, so that the list shows each kind of row it has a word for.
+struct DialogFolder {
+    QTemporaryDir dir;
+    DialogFolder()
+    {
+        QDir(dir.path()).mkdir(QStringLiteral("week 12"));
+        for (const QString& name : {QStringLiteral("ten.tst"), QStringLiteral("bird.wav"),
+                                    QStringLiteral("ten - Anna Smith.pdf")}) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write("x");
+            }
+        }
+    }
+};
+
+// The texts a modal dialog shows once `open` has it on screen (its file list filled),
+// and those of the box it shows in its turn when `next` acts on it (the question before
+// a file is replaced), if any; each is closed after.
+QStringList textsWhileOpen(const std::function<void()>& open,
+                           const std::function<void(QDialog*)>& next = {})
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) {
+            return;
+        }
+        for (const QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (view->isVisibleTo(dialog) && view->objectName() == QLatin1String("treeView")) {
+                // A folder and a file at least, whichever the dialog lists.
+                static_cast<void>(QTest::qWaitFor(
+                    [view] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 10000));
+            }
+        }
+        texts << shownTexts(dialog);
+        if (next) {
+            QTimer::singleShot(0, [&texts, dialog] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (box != nullptr && box != dialog && QTest::qWaitForWindowExposed(box)) {
+                    texts << shownTexts(box);
+                    box->close();
+                }
+                dialog->reject();
+            });
+            next(dialog);
+            return;
+        }
+        dialog->reject();
+    });
+    open();
+    return texts;
+}
+
+// The texts of a scroll bar's own context menu (the file list's, in a long folder).
+QStringList scrollBarMenuTexts(Qt::Orientation orientation)
+{
+    QScrollBar bar(orientation);
+    bar.resize(200, 200);
+    bar.show();
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            texts << shownTexts(menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), bar.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&bar, &event);
+    return texts;
+}
+
+// Every window of Qt's own the program shows, with the program's words in it: the name
+// dialog, the four file dialogs (with the question before a page or list is replaced),
+// message boxes with each button of Qt's the program uses, and the scroll bars' menu.
+QList<std::pair<QString, QStringList>> textsOfQtsWindows(QWidget* window)
+{
+    // One for the whole run: the file dialog goes back to the last folder it showed.
+    static const DialogFolder folder;
+    const QString existing = QStringLiteral("ten - Anna Smith.pdf");
+    const auto replace = [existing](QDialog* dialog) {
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->setText(existing);
+        }
+        dialog->accept();
+    };
+    QList<std::pair<QString, QStringList>> seen;
+    seen.append({QStringLiteral("Your Name"), textsWhileOpen([window] {
+                     QtNamePrompt().askName(window, QStringLiteral("Anna Smith"));
+                 })});
+    // File > Open lists the current folder, as the program's start-up does.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(folder.dir.path());
+    seen.append({QStringLiteral("File Open"), textsWhileOpen([window] {
+                     QtFileDialog().showOpen(window, QStringLiteral("*.tst"));
+                 })});
+    QDir::setCurrent(current);
+    seen.append(
+        {QStringLiteral("Save as PDF"),
+         textsWhileOpen([&] { QtFileDialog().showSavePdf(window, folder.dir.path(), existing); },
+                        replace)});
+    seen.append({QStringLiteral("Save List"),
+                 textsWhileOpen(
+                     [&] {
+                         QtFileDialog().showSaveList(
+                             window, folder.dir.filePath(QStringLiteral("ten.tst")));
+                     },
+                     [](QDialog* dialog) { dialog->accept(); })});
+    seen.append({QStringLiteral("Choose a Sound"), textsWhileOpen([&] {
+                     QtFileDialog().showChooseSound(window, folder.dir.path());
+                 })});
+    const auto box = makeMessageBox(window, MessageBoxes::Kind::Information, aboutText(), {});
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    seen.append({QStringLiteral("a message"), shownTexts(box.get())});
+    seen.append({QStringLiteral("a question"), textsWhileOpen([window] {
+                     QtMessageBoxes().ask(window, ListEditor::tr("Save the new list?"), {},
+                                          {MessageBoxes::Choice::Save,
+                                           MessageBoxes::Choice::Discard,
+                                           MessageBoxes::Choice::Cancel});
+                 })});
+    seen.append({QStringLiteral("a scroll bar's menu"),
+                 scrollBarMenuTexts(Qt::Vertical) + scrollBarMenuTexts(Qt::Horizontal)});
+    return seen;
+}
+
 } // namespace
 
 class TranslationTest : public QObject {
@@ -428,6 +681,9 @@ private slots:
     void openMenusKeepTheirItemsWhole();
     void dialogsKeepTheirTextsWhole_data() { languageRows(true); }
     void dialogsKeepTheirTextsWhole();
+    void qtsWindowsAreInTheWindowsLanguage_data() { languageRows(false); }
+    void qtsWindowsAreInTheWindowsLanguage();
+    void englishLeftInAWindowIsFound();
     void theEditorsTextsFitAndItsKeysAreUnique_data();
     void theEditorsTextsFitAndItsKeysAreUnique();
     void theEditorsMessagesAndQuestionsKeepTheirTextsWhole_data() { languageRows(true); }
@@ -564,6 +820,50 @@ void TranslationTest::dialogsKeepTheirTextsWhole()
         QVERIFY2((seen.title == dialog.title) == (language == QLatin1String("en")),
                  qPrintable(seen.title));
     }
+}
+
+void TranslationTest::qtsWindowsAreInTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    const UntranslatedTexts untranslated;
+    const ScopedLanguage scoped(language);
+    HARNESS(h);
+    QStringList english;
+    for (const auto& [window, texts] : textsOfQtsWindows(h.form.get())) {
+        QVERIFY2(texts.size() >= 3, qPrintable(window)); // a title, a text, a button at least
+        for (const QString& text : untranslated.englishIn(texts)) {
+            english << window + QStringLiteral(": ") + text;
+        }
+    }
+    if (!english.isEmpty()) {
+        // Whole, for the translator (a failure's message is cut short).
+        qInfo().noquote() << english.join(QLatin1Char('\n'));
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+void TranslationTest::englishLeftInAWindowIsFound()
+{
+    // Swedish without Qt's words: the program's own under Qt's English.
+    const UntranslatedTexts untranslated;
+    QTranslator swedish;
+    QVERIFY(swedish.load(QStringLiteral("orthavel_sv"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&swedish);
+    HARNESS(h);
+    QStringList english;
+    for (const auto& [window, texts] : textsOfQtsWindows(h.form.get())) {
+        english << untranslated.englishIn(texts).join(QLatin1Char('\n'));
+    }
+    QCoreApplication::removeTranslator(&swedish);
+    const QString all = english.join(QLatin1Char('\n'));
+    for (const QString& expected :
+         {QStringLiteral("\"Look in:\""), QStringLiteral("\"Cancel\""), QStringLiteral("\"OK\""),
+          QStringLiteral("\"&Copy\""), QStringLiteral("\"Folder\""),
+          QStringLiteral("already exists."), QStringLiteral("\"Scroll here\"")}) {
+        QVERIFY2(all.contains(expected), qPrintable(expected + QLatin1Char('\n') + all));
+    }
+    // The program's own words are not among them.
+    QVERIFY2(!all.contains(QStringLiteral("Save as PDF")), qPrintable(all));
 }
 
 void TranslationTest::theEditorsTextsFitAndItsKeysAreUnique_data()
@@ -719,32 +1019,31 @@ void TranslationTest::menusHaveOneAccessKeyEach()
 void TranslationTest::qtOwnWordsComeInTheSameLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("cancel"); // the message boxes' and file dialog's Cancel
+    QTest::addColumn<QString>("save"); // the message boxes' Save
     QTest::newRow("de") << "de"
-                        << "Abbrechen";
-    QTest::newRow("fr") << "fr"
-                        << "Annuler";
+                        << "Speichern";
     QTest::newRow("cs") << "cs"
-                        << "Zrušit";
-    // Debian has none for these two: the nearest it has.
-    QTest::newRow("pt_PT takes Brazil's") << "pt_PT"
-                                          << "Cancelar";
-    QTest::newRow("nb takes Nynorsk") << "nb"
-                                      << "Avbryt";
-    // Nor for Swedish and Welsh, which keep Qt's English.
+                        << "Uložit";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Salvar";
+    // The system has none of these: the program's own, not a neighbour's.
+    QTest::newRow("pt_PT, not Brazil's") << "pt_PT"
+                                         << "Guardar";
+    QTest::newRow("nb, not Nynorsk") << "nb"
+                                     << "Lagre";
     QTest::newRow("sv") << "sv"
-                        << "Cancel";
+                        << "Spara";
     QTest::newRow("cy") << "cy"
-                        << "Cancel";
+                        << "Cadw";
 }
 
 void TranslationTest::qtOwnWordsComeInTheSameLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, cancel);
+    QFETCH(QString, save);
     const ScopedLanguage scoped(language);
-    QVERIFY(scoped.loaded() >= 1);
-    QCOMPARE(shownCaption(QCoreApplication::translate("QPlatformTheme", "Cancel")), cancel);
+    QVERIFY(scoped.loaded() >= 2);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), save);
 }
 
 void TranslationTest::englishSlipsAreTheCoresWords()

@@ -97,6 +97,8 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
         const WordEntry& entry = list.entries[at(i)];
         m_list[at(i)] = {entry.word, namedSound(entry.sound, m_path)};
     }
+    //: The reason after "Recording is not available:"; the other reasons there are sentences of
+    //: their own.
     m_unavailable = m_seams.recorder == nullptr ? tr("this copy of Orthavel cannot record.")
                                                 : m_seams.recorder->unavailableReason();
 
@@ -227,6 +229,8 @@ void ListEditor::createFooter()
     m_recordingNote->setObjectName(QStringLiteral("RecordingNote"));
     m_recordingNote->setWordWrap(true);
     m_recordingNote->setTextFormat(Qt::PlainText);
+    //: %1 is the reason, a sentence of its own ("No microphone was found."). Where your language
+    //: writes a small letter after a colon, end these words with a full stop instead.
     m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
     m_recordingNote->setVisible(!m_unavailable.isEmpty());
     box->addWidget(m_recordingNote);
@@ -482,6 +486,8 @@ void ListEditor::wordEdited(int i, const QString& text)
 
 void ListEditor::wordRefused(int i, WordFault fault)
 {
+    //: %2 is why the word is refused, a sentence of its own. Where your language writes a small
+    //: letter after a colon, put a dash in its place.
     const QString why = tr("Word %1: %2").arg(QString::number(i + 1), wordFaultText(fault));
     m_wordNote->setText(why);
     m_wordNote->show();
@@ -536,6 +542,8 @@ void ListEditor::recordingEnded(int i, RecordedSound sound)
     case RecordedSound::End::DeviceLost:
     case RecordedSound::End::Failed:
         // The row keeps the sound it had.
+        //: The connection to the microphone was lost (unplugged, or its device went away):
+        //: not the microphone mislaid.
         m_seams.messages.show(
             this, MessageBoxes::Kind::Warning,
             sound.end == RecordedSound::End::DeviceLost

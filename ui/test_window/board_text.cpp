@@ -36,7 +36,9 @@ QString readCaption(int number)
         return {};
     }
     //: A Read button's caption: it plays the row's word. %1 is the row's number after a
-    //: space (" 1"), so English shows two spaces before it. The button is narrow.
+    //: space (" 1"), so English shows two spaces before it. The button is narrow: use the verb
+    //: of the list editor's Play button and of this button's accessible name, in its shortest
+    //: form that fits.
     return Words::tr("Read %1").arg(numberText(number));
 }
 

@@ -29,7 +29,9 @@ QString trySentence(int number, int spelt)
     const QString rows = QString::number(kRowCount);
     switch (number) {
     case 1:
-        //: %n of the %1 answers were spelt as in the list when the pupil first finished
+        //: %n of the %1 answers were spelt as in the list when the pupil first finished. A wording
+        //: in which no word agrees with the count ("as in the list: %n of %1") reads right for
+        //: every count.
         return Printout::tr("First try: %n of %1 spelt as in the list.", nullptr, spelt).arg(rows);
     case 2:
         return Printout::tr("Second try: %n of %1.", nullptr, spelt).arg(rows);
@@ -56,6 +58,35 @@ QString trySentence(int number, int spelt)
     return Printout::tr("Try %1: %n of %2.", nullptr, spelt).arg(QString::number(number), rows);
 }
 
+// `text` as part of a file's name on any file system a page is saved to: the computer's
+// own, a USB stick (FAT) or the school's share (SMB), where a slash or a backslash would
+// be a folder and : * ? " < > | are refused. A separator among them becomes a dash, the
+// others are left out; every letter stays, whatever its script.
+QString fileNamePart(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : singleLine(text)) {
+        switch (c.unicode()) {
+        case u'/':
+        case u'\\':
+        case u':':
+        case u'|':
+            kept += QLatin1Char('-');
+            break;
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+            break;
+        default:
+            kept += c;
+        }
+    }
+    return kept.simplified();
+}
+
 } // namespace
 
 qsizetype endAfterCharacters(const QString& text, int characters)
@@ -80,6 +111,9 @@ QString pupilNameForPage(const QString& typed)
 QString triesText(const std::vector<int>& tries, int spelledSoFar)
 {
     if (tries.empty()) {
+        //: %n of the %1 answers are spelt as in the list so far, before the first finish. As for
+        //: the first try: a wording in which no word agrees with the count reads right for every
+        //: count.
         return Printout::tr("Not finished yet: %n of %1 spelt as in the list so far.", nullptr,
                             spelledSoFar)
             .arg(QString::number(kRowCount));
@@ -101,13 +135,12 @@ QString triesText(const std::vector<int>& tries, int spelledSoFar)
 
 QString pdfFileName(const QString& listName, const QString& pupilName)
 {
-    QString base = QFileInfo(listName).completeBaseName();
+    QString base = fileNamePart(QFileInfo(listName).completeBaseName());
     if (base.isEmpty()) {
         base = QStringLiteral("Orthavel");
     }
-    QString name = pupilNameForPage(pupilName);
-    // A name is any text; in a file's name a slash would be a folder.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    // A name is any text.
+    const QString name = fileNamePart(pupilNameForPage(pupilName));
     if (!name.isEmpty()) {
         base += QStringLiteral(" - ") + name;
     }

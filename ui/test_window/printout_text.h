@@ -25,7 +25,10 @@ QString pupilNameForPage(const QString& typed);
 QString triesText(const std::vector<int>& tries, int spelledSoFar);
 
 // The file a page is first offered to be saved as: the list's name with ".pdf" in place of
-// its extension and, when a name is given, " - " and the pupil's name before it.
+// its extension and, when a name is given, " - " and the pupil's name before it. Every
+// letter of both stays; a slash, a backslash, a colon or a bar becomes a dash, and what
+// the desktop's file systems refuse in a name (* ? " < > and control characters) is left
+// out.
 QString pdfFileName(const QString& listName, const QString& pupilName);
 
 } // namespace orthavel

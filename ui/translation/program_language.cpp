@@ -21,19 +21,12 @@ QString asTag(const QString& name)
     return name.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
-// Where Debian ships no Qt translation of a language, the nearest it does: Brazil's
-// Portuguese for Portugal's, Norway's other written standard for Bokmål. Both read
-// easily to a pupil who reads the first, more easily than English.
-QString qtFallback(const QString& language)
-{
-    if (language == QLatin1String("pt_PT")) {
-        return QStringLiteral("pt_BR");
-    }
-    if (language == QLatin1String("nb")) {
-        return QStringLiteral("nn");
-    }
-    return {};
-}
+// Qt's words for the dialogs and buttons the program shows, for the languages the
+// system's Qt translations lack or have only in another variant (Swedish, Welsh, Bokmål,
+// Portugal's Portuguese): carried with the program, so that a window never mixes two
+// languages or two spellings of one word.
+const QString kQtWordsFolder = QStringLiteral(":/i18n/qt");
+const QString kQtBase = QStringLiteral("qtbase_");
 
 } // namespace
 
@@ -82,12 +75,13 @@ std::vector<std::unique_ptr<QTranslator>> loadTranslation(const QString& languag
         return loaded;
     }
     loaded.push_back(std::move(own));
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& name : {language, qtFallback(language)}) {
+    // Searched last installed first: the system's Qt words where it has them, the
+    // program's own copy of them for the rest.
+    const QString system = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& folder : {kQtWordsFolder, system}) {
         auto qt = std::make_unique<QTranslator>();
-        if (!name.isEmpty() && qt->load(QStringLiteral("qtbase_") + name, folder)) {
+        if (qt->load(kQtBase + language, folder)) {
             loaded.push_back(std::move(qt));
-            break;
         }
     }
     return loaded;

@@ -28,10 +28,12 @@ QStringList availableTranslations();
 // English, wherever it comes in the list, stops the search: it is the program's own.
 QString chooseTranslation(const LocaleSettings& settings, const QStringList& available);
 
-// The translations of `language` ("de", "pt_BR"): the program's own, then Qt's own from the
-// system's Qt translations, for the file dialog and the message boxes' buttons. For Qt's
-// own, Portugal's Portuguese takes Brazil's and Bokmål takes Nynorsk where the system has
-// none of the language itself. Empty when the program has no such translation.
+// The translations of `language` ("de", "pt_BR"), in the order to install them: the
+// program's own, then Qt's words for its file dialogs, name dialog, message boxes' buttons
+// and context menus, from the program's own copy for the languages the system's Qt
+// translations lack, and from the system's. Never another variant's (Brazil's for
+// Portugal's): one word spelt two ways in one window is worse than either. Empty when the
+// program has no such translation.
 std::vector<std::unique_ptr<QTranslator>> loadTranslation(const QString& language);
 
 // Loads the translation for the desktop's language into `app`, and Qt's own for the same
