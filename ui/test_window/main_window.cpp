@@ -510,14 +510,8 @@ void Form1::anotherOrderClick()
 
 void Form1::focusWithNotice(QWidget* control, const QString& notice)
 {
-    if (m_noticeHolder != nullptr) {
-        m_noticeHolder->setAccessibleDescription(m_heldDescription);
-    }
-    m_noticeHolder = control;
-    m_heldDescription = control->accessibleDescription();
-    // Before the focus moves, so that the focus announcement carries it; on a control that
-    // has the focus already, a screen reader says a new description as it changes.
-    control->setAccessibleDescription(notice);
+    // Before the focus moves, so that the focus announcement carries it.
+    tellWith(control, notice);
     control->setFocus(Qt::OtherFocusReason);
 }
 
@@ -553,11 +547,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         centralWidget()->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { createHiddenControls(); });
         return QMainWindow::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::FocusOut && watched == m_noticeHolder) {
-        // A notice is told once: gone when the focus leaves the control it came with.
-        m_noticeHolder->setAccessibleDescription(m_heldDescription);
-        m_noticeHolder = nullptr;
     }
     if (event->type() != QEvent::KeyPress) {
         return QMainWindow::eventFilter(watched, event);

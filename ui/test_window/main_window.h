@@ -134,9 +134,7 @@ private:
     // Try again is offered while there is a finished test with words to try again.
     void updateTestMenu();
     bool screenReaderRunning() const;
-    // Puts the focus on `control` with a notice a screen reader says with it, once: told as
-    // the control's description until the focus leaves it. Told by itself, the notice
-    // would be cut short by the focus announcement that follows it, or cut it short.
+    // Puts the focus on `control` with a notice a screen reader says with it, once.
     void focusWithNotice(QWidget* control, const QString& notice);
     // What a screen reader says of a finished row's answer: right, or wrong and how.
     void describeRow(int i);
@@ -181,9 +179,6 @@ private:
     // The rows emptied for another try, until it is finished: Enter in one of them goes on
     // to the next of them, past the rows already right.
     std::vector<int> m_retrying;
-    // The control holding a notice in its description, and the description it had before.
-    QPointer<QWidget> m_noticeHolder;
-    QString m_heldDescription;
 };
 
 } // namespace orthavel
