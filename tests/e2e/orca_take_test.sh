@@ -172,7 +172,6 @@ said() {
 said_between() { said | awk -F '\t' -v from="$1" -v to="${2:-1e9}" '$1 >= from && $1 < to { print $2 }'; }
 # Whether Orca has said something matching the extended regular expression $2 since $1.
 heard_since() { said_between "$1" | grep -Eiq -- "$2"; }
-said_anything_since() { [ -n "$(said_between "$1")" ]; }
 # Waits until Orca has said nothing new for $1 seconds (at most 5 s): it has had its say on
 # what came before. Orca reads the program's notices a little late, more so on a busy
 # machine, and a key pressed before it is done mixes the two announcements.
@@ -253,6 +252,14 @@ end_test() {
 # Waits up to 3 seconds for Orca to say something matching $2 after the key at time $1.
 expect_heard() {
     wait_for 3 heard_since "$1" "$2"
+}
+# The same for each of $2, $3... (a notice and the focus it came with).
+expect_all_heard() {
+    local from=$1 pattern
+    shift
+    for pattern in "$@"; do
+        expect_heard "$from" "$pattern" || return 1
+    done
 }
 
 # The word of each row, what the pupil types for it: row 1 is left empty and row 2 has
@@ -449,7 +456,7 @@ choose() {
 # row's Read button, then by Enter alone from the one emptied row to the other and on to
 # "I'm Done!", past the eight rows already right.
 choose t t "Try the Wrong Words Again"
-expect_heard "$key_time" "2 words to try again" && expect_heard "$key_time" "read( word)? +1\\b" ||
+expect_all_heard "$key_time" "2 words to try again" "read( word)? +1\\b" ||
     flaw "Try the Wrong Words Again was not heard with its count and Read 1: $(said_between "$key_time" | paste -sd'|')"
 settle 0.3
 take_rows "0 1" words words "$sample"
@@ -462,11 +469,10 @@ expect_heard "$retry_finish" "100 ?(%|percent)" ||
 
 # Each restart is told, with the focus on Read 1.
 choose t s "Start Again"
-expect_heard "$key_time" "started again" && expect_heard "$key_time" "read( word)? +1\\b" ||
+expect_all_heard "$key_time" "started again" "read( word)? +1\\b" ||
     flaw "Start Again was not heard with Read 1: $(said_between "$key_time" | paste -sd'|')"
 choose t o "Start Again in Another Order"
-expect_heard "$key_time" "started again in another order" &&
-    expect_heard "$key_time" "read( word)? +1\\b" ||
+expect_all_heard "$key_time" "started again in another order" "read( word)? +1\\b" ||
     flaw "Start Again in Another Order was not heard with Read 1: $(said_between "$key_time" | paste -sd'|')"
 
 # File > Open of another list, its name typed in the dialog: the focus is heard on its
