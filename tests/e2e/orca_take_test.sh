@@ -389,6 +389,7 @@ fi
 moves=(ctrl+Left ctrl+Right End ctrl+Left ctrl+Right Home ctrl+Right End Up Down
     KP_Up KP_Begin KP_Down KP_Left KP_Right KP_End KP_Home KP_Page_Up)
 declare -A heard_at
+faces_heard=0
 for _ in $(seq 60); do
     settle 0.5
     press shift+Tab "going back"
@@ -398,6 +399,13 @@ for _ in $(seq 60); do
     wait_for 5 heard_since "$focus_time" "(text|label|button)\\.$" || true
     settle 0.3
     arrived=$(said_between "$focus_time")
+    # A face the Tab order comes to says its row's verdict, not its number alone.
+    face=$(echo "$arrived" | grep -Eo "Result [0-9]+[^ ]* *[a-z]*" | head -n 1 || true)
+    if [ -n "$face" ]; then
+        faces_heard=$((faces_heard + 1))
+        echo "$face" | grep -Eq "^Result [0-9]+, (right|wrong)$" ||
+            flaw "a face was heard without its verdict: $(echo "$arrived" | paste -sd' ')"
+    fi
     n=$(echo "$arrived" | grep -Eo "Answer [0-9]+" | head -n 1 | cut -d' ' -f2 || true)
     [ -n "$n" ] || continue
     heard_at[$n]=$(echo "$arrived" | paste -sd' ')
@@ -408,6 +416,7 @@ for _ in $(seq 60); do
 done
 
 [ "${n:-}" = 1 ] || fail "Shift+Tab never reached answer 1: $(said_between "$finish_time" | tail -n 5 | paste -sd'|')"
+((faces_heard > 0)) || flaw "Shift+Tab back through the rows never came to a face"
 
 # What each answer said when the focus came back to it: the text typed (which shows the
 # keys reached the program), then its verdict, a slip in words without the ":" and ";"
