@@ -484,6 +484,34 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Upravit seznam...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 slovo k opakování</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n slovo k opakování</numerusform>
+            <numerusform>%n slova k opakování</numerusform>
+            <numerusform>%n slov k opakování</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Začato znovu</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Začato znovu v jiném pořadí</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Hodnocení %1, správně</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Hodnocení %1, špatně</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -818,6 +846,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofon přestal posílat zvuk.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Neuložené změny</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Uloženo %1</translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,36 @@
         <source>Edit &amp;List...</source>
         <translation>Go&amp;lygu&apos;r rhestr...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 gair i roi cynnig arall arno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n gair i roi cynnig arall arnyn nhw</numerusform>
+            <numerusform>%n gair i roi cynnig arall arnyn nhw</numerusform>
+            <numerusform>%n gair i roi cynnig arall arnyn nhw</numerusform>
+            <numerusform>%n gair i roi cynnig arall arnyn nhw</numerusform>
+            <numerusform>%n gair i roi cynnig arall arnyn nhw</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Wedi dechrau eto</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Wedi dechrau eto mewn trefn arall</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Canlyniad %1, cywir</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Canlyniad %1, anghywir</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -854,6 +884,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Stopiodd y meicroffon anfon sain.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Newidiadau heb eu cadw</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Wedi cadw %1</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Rediger liste...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 ord at prøve igen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n ord at prøve igen</numerusform>
+            <numerusform>%n ord at prøve igen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Startet forfra</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Startet forfra i en anden rækkefølge</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Bedømmelse %1, rigtigt</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Bedømmelse %1, forkert</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofonen holdt op med at sende lyd.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ikke gemte ændringer</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gemt %1</translation>
     </message>
 </context>
 <context>

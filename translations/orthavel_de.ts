@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Liste bearbeiten...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 Wort noch einmal versuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n Wort noch einmal versuchen</numerusform>
+            <numerusform>%n Wörter noch einmal versuchen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Neu angefangen</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>In anderer Reihenfolge neu angefangen</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Bewertung %1, richtig</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Bewertung %1, falsch</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Das Mikrofon sendet keinen Ton mehr.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>

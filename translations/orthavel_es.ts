@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Editar la lista...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 palabra para repetir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n palabra para repetir</numerusform>
+            <numerusform>%n palabras para repetir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Empezado de nuevo</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Empezado de nuevo en otro orden</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Resultado %1, bien</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Resultado %1, mal</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>El micrófono ha dejado de enviar sonido.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
     </message>
 </context>
 <context>

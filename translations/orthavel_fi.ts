@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Muokkaa listaa...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 sana kirjoitettavana uudelleen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n sana kirjoitettavana uudelleen</numerusform>
+            <numerusform>%n sanaa kirjoitettavana uudelleen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Aloitettu alusta</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Aloitettu alusta eri järjestyksessä</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Arvio %1, oikein</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Arvio %1, väärin</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofoni lakkasi lähettämästä ääntä.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Tallentamattomia muutoksia</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Tallennettu %1</translation>
     </message>
 </context>
 <context>

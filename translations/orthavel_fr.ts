@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Modifier la liste...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 mot à réessayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n mot à réessayer</numerusform>
+            <numerusform>%n mots à réessayer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Recommencé</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Recommencé dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Résultat %1, juste</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Résultat %1, faux</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Le micro n&apos;envoie plus de son.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Modifica l&apos;elenco...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 parola da riprovare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n parola da riprovare</numerusform>
+            <numerusform>%n parole da riprovare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Ricominciato</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Ricominciato in un altro ordine</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Risultato %1, giusto</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Risultato %1, sbagliato</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Il microfono non manda più suono.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato %1</translation>
     </message>
 </context>
 <context>

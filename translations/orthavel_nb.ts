@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Rediger liste...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 ord å prøve igjen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n ord å prøve igjen</numerusform>
+            <numerusform>%n ord å prøve igjen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Begynt på nytt</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Begynt på nytt i en annen rekkefølge</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Vurdering %1, riktig</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Vurdering %1, feil</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofonen sluttet å sende lyd.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ulagrede endringer</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Lagret %1</translation>
     </message>
 </context>
 <context>

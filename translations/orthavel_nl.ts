@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>Lijst &amp;bewerken...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 woord om opnieuw te proberen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n woord om opnieuw te proberen</numerusform>
+            <numerusform>%n woorden om opnieuw te proberen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Opnieuw begonnen</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Opnieuw begonnen in een andere volgorde</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Resultaat %1, goed</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Resultaat %1, fout</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>De microfoon stuurt geen geluid meer.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,34 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Edytuj listę...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 słowo do powtórzenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n słowo do powtórzenia</numerusform>
+            <numerusform>%n słowa do powtórzenia</numerusform>
+            <numerusform>%n słów do powtórzenia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Zaczęto od nowa</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Zaczęto od nowa w innej kolejności</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Ocena %1, dobrze</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Ocena %1, źle</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -818,6 +846,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofon przestał przesyłać dźwięk.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niezapisane zmiany</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
     </message>
 </context>
 <context>

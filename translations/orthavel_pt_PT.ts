@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Editar a lista...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 palavra para tentar outra vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n palavra para tentar outra vez</numerusform>
+            <numerusform>%n palavras para tentar outra vez</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Começou de novo</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Começou de novo noutra ordem</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Resultado %1, certo</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Resultado %1, errado</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>O microfone deixou de enviar som.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não guardadas</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
     </message>
 </context>
 <context>

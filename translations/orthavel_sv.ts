@@ -466,6 +466,33 @@
         <source>Edit &amp;List...</source>
         <translation>&amp;Redigera lista...</translation>
     </message>
+    <message>
+        <source>1 word to try again</source>
+        <translation>1 ord att försöka igen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words to try again</source>
+        <translation>
+            <numerusform>%n ord att försöka igen</numerusform>
+            <numerusform>%n ord att försöka igen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Started again</source>
+        <translation>Började om</translation>
+    </message>
+    <message>
+        <source>Started again in another order</source>
+        <translation>Började om i en annan ordning</translation>
+    </message>
+    <message>
+        <source>Result %1, right</source>
+        <translation>Rättning %1, rätt</translation>
+    </message>
+    <message>
+        <source>Result %1, wrong</source>
+        <translation>Rättning %1, fel</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>
@@ -800,6 +827,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofonen slutade skicka ljud.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Osparade ändringar</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Sparade %1</translation>
     </message>
 </context>
 <context>

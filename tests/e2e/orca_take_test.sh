@@ -3,7 +3,8 @@
 # keyboard alone, and what Orca said is read back from its debug file (every phrase it
 # speaks is a "SPEECH OUTPUT" line there, with the time it was said):
 #
-# - each Read button is announced when the Tab or Enter reaches it;
+# - each Read button is announced when the Tab or Enter reaches it, and an empty answer
+#   when Tab reaches it;
 # - nothing is said from the Enter on a Read until its word has finished sounding (SDL's
 #   disk driver writes what is played as it plays, so the word's end is the moment the
 #   file holds its last sample);
@@ -14,15 +15,29 @@
 # - the program is idle after every key, also after word moves, Home, End, Up, Down and
 #   Orca's flat review in the answers: in the quarter of a second after each key its CPU
 #   time grows by less than 0.15 s, and by less than 0.2 s in a second at the end (an
-#   AT-SPI text request that spins takes all of it, for good).
+#   AT-SPI text request that spins takes all of it, for good);
+# - Try the Wrong Words Again is heard with its count ("2 words to try again") and the
+#   focus on Read 1, and the second try reaches "I'm Done!" by Enter alone, the rows
+#   already right passed over; Start Again and Start Again in Another Order are each heard
+#   with the focus on Read 1;
+# - File > Open of another list, its name typed in the dialog, is heard as the focus on its
+#   Read 1, and that list is taken to its finish as the first was.
 #
 # Everything runs on the test's own display, session bus and accessibility bus. Orca gets a
 # settings folder of its own under the test's HOME, and speech-dispatcher one whose only
 # output module appends what it is given to a file, so that no sound card is needed.
 #
-#   orca_take_test.sh ORTHAVEL WAV_IN_RAW SAMPLE_DIR ARTIFACT_DIR
+# With "without-desktop-flag" after the folders, the desktop's flag (org.a11y.Status
+# ScreenReaderEnabled) stays off, as when a screen reader is started by hand: the program
+# finds Orca by its listening for focus events, and the test is taken once to its score.
+#
+#   orca_take_test.sh ORTHAVEL WAV_IN_RAW SAMPLE_DIR ARTIFACT_DIR [without-desktop-flag]
 source "$(dirname "$0")/lib.sh"
-orthavel=$1 wav_in_raw=$2 sample=$3 artifacts=$4
+orthavel=$1 wav_in_raw=$2 sample=$3 artifacts=$4 mode=${5:-}
+case $mode in
+"" | without-desktop-flag) ;;
+*) fail "unknown mode '$mode'" ;;
+esac
 mkdir -p "$artifacts"
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 need orca speech-dispatcher gdbus "$bus_launcher"
@@ -37,13 +52,15 @@ start_display
 # service to start on the test's bus, and nothing of the machine's own settings.
 export GSETTINGS_BACKEND=memory
 # Orca's debug file, kept beside the other artifacts to be read after a failure.
-debug_log="$artifacts/orca-debug.log"
+debug_log="$artifacts/orca-debug${mode:+-$mode}.log"
 # Not an earlier run's.
 rm -f "$debug_log"
 
 # The accessibility bus: the launcher owns org.a11y.Bus on the session bus and starts the
 # bus itself, on which the registry is started when first asked for.
-"$bus_launcher" --launch-immediately --a11y=1 --screen-reader=1 \
+screen_reader_flag=1
+[ -z "$mode" ] || screen_reader_flag=0
+"$bus_launcher" --launch-immediately --a11y=1 --screen-reader=$screen_reader_flag \
     >"$E2E_TMP/at-spi.log" 2>&1 &
 E2E_PIDS+=($!)
 a11y_call() {
@@ -51,13 +68,20 @@ a11y_call() {
 }
 wait_for 20 a11y_call --method org.a11y.Bus.GetAddress ||
     fail "the accessibility bus did not start: $(cat "$E2E_TMP/at-spi.log")"
-# As a desktop does when its screen reader is turned on.
-for property in IsEnabled ScreenReaderEnabled; do
+# As a desktop does when its screen reader is turned on; by hand, only the toolkits'
+# accessibility is.
+properties=(IsEnabled ScreenReaderEnabled)
+[ -z "$mode" ] || properties=(IsEnabled)
+for property in "${properties[@]}"; do
     a11y_call --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
         >/dev/null || fail "could not set $property on the accessibility bus"
 done
-a11y_call --method org.freedesktop.DBus.Properties.Get org.a11y.Status ScreenReaderEnabled |
-    grep -q true || fail "the accessibility bus does not say a screen reader runs"
+flag=$(a11y_call --method org.freedesktop.DBus.Properties.Get org.a11y.Status ScreenReaderEnabled)
+if [ -z "$mode" ]; then
+    echo "$flag" | grep -q true || fail "the accessibility bus does not say a screen reader runs"
+else
+    echo "$flag" | grep -q false || fail "the accessibility bus says a screen reader runs: $flag"
+fi
 
 # speech-dispatcher, in the foreground, its socket, settings and logs in a folder of its
 # own; its one output module appends each text to a file.
@@ -148,7 +172,6 @@ said() {
 said_between() { said | awk -F '\t' -v from="$1" -v to="${2:-1e9}" '$1 >= from && $1 < to { print $2 }'; }
 # Whether Orca has said something matching the extended regular expression $2 since $1.
 heard_since() { said_between "$1" | grep -Eiq -- "$2"; }
-said_anything_since() { [ -n "$(said_between "$1")" ]; }
 # Waits until Orca has said nothing new for $1 seconds (at most 5 s): it has had its say on
 # what came before. Orca reads the program's notices a little late, more so on a busy
 # machine, and a key pressed before it is done mixes the two announcements.
@@ -192,7 +215,7 @@ idle_over() {
 }
 # Every key the pupil presses: its time, then a short wait in which the program must stay
 # idle. $1 is the key for xdotool, the rest says where it was pressed.
-keys_log="$artifacts/orca-keys.txt"
+keys_log="$artifacts/orca-keys${mode:+-$mode}.txt"
 : >"$keys_log"
 press() {
     local key=$1
@@ -215,9 +238,28 @@ flaw() {
     echo "FAIL: $*" >&2
     flaws=$((flaws + 1))
 }
+# The end of every run: a second's wait, for a spin slower to show, then the program
+# stopped and the checks that failed counted.
+end_test() {
+    idle_over 1 0.2 "the whole test"
+    kill -TERM "$pid"
+    wait_for 10 has_ended "$pid" || fail "SIGTERM did not end the program"
+    ((flaws == 0)) || fail "$flaws checks failed; Orca's debug file is $debug_log, the keys $keys_log"
+    echo "PASS: took the whole test with Orca${mode:+ ($mode)}; its debug file is $debug_log"
+    exit 0
+}
+
 # Waits up to 3 seconds for Orca to say something matching $2 after the key at time $1.
 expect_heard() {
     wait_for 3 heard_since "$1" "$2"
+}
+# The same for each of $2, $3... (a notice and the focus it came with).
+expect_all_heard() {
+    local from=$1 pattern
+    shift
+    for pattern in "$@"; do
+        expect_heard "$from" "$pattern" || return 1
+    done
 }
 
 # The word of each row, what the pupil types for it: row 1 is left empty and row 2 has
@@ -230,38 +272,80 @@ w = wave.open(sys.argv[1])
 print(w.getnframes() * w.getsampwidth() * w.getnchannels())' "$1"
 }
 audio_bytes() { stat -c %s "$audio" 2>/dev/null || echo 0; }
+# Where in what was played the sound $2 is, played after byte $1 (a word heard again is
+# found where it was played again).
+played_since() {
+    local at
+    tail -c +$(($1 + 1)) "$audio" >"$E2E_TMP/played-since.raw" 2>/dev/null || return 1
+    at=$("$wav_in_raw" "$E2E_TMP/played-since.raw" "$2") || return 1
+    echo $(($1 + at))
+}
 holds_bytes() { [ "$(audio_bytes)" -ge "$1" ]; }
+# Waits up to 10 s until what was played holds $1 bytes, looking every hundredth of a
+# second: the moment is compared with the time Orca next speaks, which follows it closely.
+until_written() {
+    local deadline=$(($(date +%s) + 10))
+    until holds_bytes "$1"; do
+        (($(date +%s) < deadline)) || return 1
+        sleep 0.01
+    done
+}
 
-# The test, taken as a blind pupil takes it: Tab to "Read  1", Enter to hear the word,
-# the answer typed, Enter on to the next Read, and so on; then "I'm Done!".
+# Rows $1 (row indexes, in the order the pupil takes them) taken as a blind pupil takes
+# them: Enter on the Read button to hear the word, the answer typed once Orca has said
+# where the cursor is, Enter on to the next Read (or "I'm Done!"). The Read of the first
+# row has been announced already; each next one must be. Words and answers come from the
+# arrays named $2 and $3, the sounds from the folder $4.
+take_rows() {
+    local -n take_words=$2 take_answers=$3
+    local folder=$4 row n enter_time played_from middle length word_end over first=1
+    for row in $1; do
+        n=$((row + 1))
+        if ((first == 0)); then
+            expect_heard "$key_time" "Read( word)? +$n\\b" ||
+                flaw "Orca did not announce Read $n: $(said_between "$key_time" | paste -sd'|')"
+        fi
+        first=0
+        enter_time=$(now)
+        played_from=$(audio_bytes)
+        press Return "Read $n"
+        # The word's middle is found in what was played since the Enter, then its end is
+        # waited for: the moment the disk driver has written its last sample.
+        wait_for 10 played_since "$played_from" "$folder/${take_words[row],,}.wav" ||
+            fail "Read $n did not play ${take_words[row],,}.wav"
+        middle=$(played_since "$played_from" "$folder/${take_words[row],,}.wav")
+        length=$(wav_bytes "$folder/${take_words[row],,}.wav")
+        until_written $((middle + length / 2)) || fail "the word of Read $n never ended"
+        word_end=$(now)
+        # Orca's echo of the Enter itself is the pupil's own key, said as it is pressed.
+        over=$(said_between "$enter_time" "$word_end" | grep -Eiv '^return $' || true)
+        [ -z "$over" ] || flaw "Orca spoke over the word of Read $n" \
+            "($(awk -v a="$enter_time" -v b="$word_end" 'BEGIN { printf "%.2f", b - a }') s" \
+            "from the Enter): $(echo "$over" | paste -sd'|')"
+        # As a blind pupil does: the answer is typed once Orca has said where the cursor is.
+        wait_for 5 heard_since "$enter_time" "Answer +$n\\b" ||
+            flaw "Orca did not announce answer $n after its word: $(said_between "$enter_time" | paste -sd'|')"
+        if [ -n "${take_answers[row]}" ]; then
+            type_answer "${take_answers[row]}" "answer $n"
+        fi
+        press Return "answer $n"
+    done
+}
+
+# The test, taken as a blind pupil takes it: Tab to "Read  1" (and on into its empty
+# answer and back, each announced), then row by row down to "I'm Done!".
 press Tab "the panel"
-for row in "${!words[@]}"; do
-    n=$((row + 1))
-    expect_heard "$key_time" "Read( word)? +$n\\b" ||
-        flaw "Orca did not announce Read $n: $(said_between "$key_time" | paste -sd'|')"
-    enter_time=$(now)
-    press Return "Read $n"
-    # The word's middle is found in what was played, then its end is waited for: the
-    # moment the disk driver has written its last sample.
-    wait_for 10 "$wav_in_raw" "$audio" "$sample/${words[row],,}.wav" ||
-        fail "Read $n did not play ${words[row],,}.wav"
-    middle=$("$wav_in_raw" "$audio" "$sample/${words[row],,}.wav")
-    length=$(wav_bytes "$sample/${words[row],,}.wav")
-    wait_for 10 holds_bytes $((middle + length / 2)) || fail "the word of Read $n never ended"
-    word_end=$(now)
-    # Orca's echo of the Enter itself is the pupil's own key, said as it is pressed.
-    over=$(said_between "$enter_time" "$word_end" | grep -Eiv '^return $' || true)
-    [ -z "$over" ] || flaw "Orca spoke over the word of Read $n" \
-        "($(awk -v a="$enter_time" -v b="$word_end" 'BEGIN { printf "%.2f", b - a }') s" \
-        "from the Enter): $(echo "$over" | paste -sd'|')"
-    # As a blind pupil does: the answer is typed once Orca has said where the cursor is.
-    wait_for 5 heard_since "$enter_time" "Answer +$n\\b" ||
-        flaw "Orca did not announce answer $n after its word: $(said_between "$enter_time" | paste -sd'|')"
-    if [ -n "${answers[row]}" ]; then
-        type_answer "${answers[row]}" "answer $n"
-    fi
-    press Return "answer $n"
-done
+expect_heard "$key_time" "Read( word)? +1\\b" ||
+    flaw "Orca did not announce Read 1: $(said_between "$key_time" | paste -sd'|')"
+settle 0.3
+press Tab "Read 1"
+expect_heard "$key_time" "Answer +1\\b" ||
+    flaw "Tab into the empty answer 1 was not announced: $(said_between "$key_time" | paste -sd'|')"
+settle 0.3
+press shift+Tab "answer 1"
+expect_heard "$key_time" "Read( word)? +1\\b" ||
+    flaw "Orca did not announce Read 1 after Shift+Tab: $(said_between "$key_time" | paste -sd'|')"
+take_rows "$(seq 0 9)" words answers "$sample"
 expect_heard "$key_time" "Done" ||
     flaw "Orca did not announce I'm Done!: $(said_between "$key_time" | paste -sd'|')"
 finish_time=$(now)
@@ -291,6 +375,9 @@ else
         flaw "the score was said $(awk -v a="$finish_time" -v b="$score_time" 'BEGIN { printf "%.2f", b - a }') s after I'm Done!, not within 1 s"
 fi
 
+# Without the desktop's flag, the word heard out and the score said are what is shown.
+[ -z "$mode" ] || end_test
+
 # Back through the rows with Shift+Tab, as far as answer 1. The focus comes to each answer
 # with the caret at the end of its text, where the pupil moves a word back and on again,
 # to the end and back and on again, to the start, a word on, to the end, up and down
@@ -302,6 +389,7 @@ fi
 moves=(ctrl+Left ctrl+Right End ctrl+Left ctrl+Right Home ctrl+Right End Up Down
     KP_Up KP_Begin KP_Down KP_Left KP_Right KP_End KP_Home KP_Page_Up)
 declare -A heard_at
+faces_heard=0
 for _ in $(seq 60); do
     settle 0.5
     press shift+Tab "going back"
@@ -311,6 +399,13 @@ for _ in $(seq 60); do
     wait_for 5 heard_since "$focus_time" "(text|label|button)\\.$" || true
     settle 0.3
     arrived=$(said_between "$focus_time")
+    # A face the Tab order comes to says its row's verdict, not its number alone.
+    face=$(echo "$arrived" | grep -Eo "Result [0-9]+[^ ]* *[a-z]*" | head -n 1 || true)
+    if [ -n "$face" ]; then
+        faces_heard=$((faces_heard + 1))
+        echo "$face" | grep -Eq "^Result [0-9]+, (right|wrong)$" ||
+            flaw "a face was heard without its verdict: $(echo "$arrived" | paste -sd' ')"
+    fi
     n=$(echo "$arrived" | grep -Eo "Answer [0-9]+" | head -n 1 | cut -d' ' -f2 || true)
     [ -n "$n" ] || continue
     heard_at[$n]=$(echo "$arrived" | paste -sd' ')
@@ -321,6 +416,7 @@ for _ in $(seq 60); do
 done
 
 [ "${n:-}" = 1 ] || fail "Shift+Tab never reached answer 1: $(said_between "$finish_time" | tail -n 5 | paste -sd'|')"
+((faces_heard > 0)) || flaw "Shift+Tab back through the rows never came to a face"
 
 # What each answer said when the focus came back to it: the text typed (which shows the
 # keys reached the program), then its verdict, a slip in words without the ":" and ";"
@@ -356,9 +452,64 @@ for row in "${!words[@]}"; do
     fi
 done
 
-# And a second's wait at the end, for a spin slower to show.
-idle_over 1 0.2 "the whole test"
-kill -TERM "$pid"
-wait_for 10 has_ended "$pid" || fail "SIGTERM did not end the program"
-((flaws == 0)) || fail "$flaws checks failed; Orca's debug file is $debug_log, the keys $keys_log"
-echo "PASS: took the whole test with Orca; its debug file is $debug_log"
+# A menu command by its access keys, as the pupil chooses it: the time it was chosen is
+# the time of the key that chose it.
+choose() {
+    settle 0.5
+    key_time=$(now)
+    printf '%s\talt+%s %s\t%s\n' "$key_time" "$1" "$2" "$3" >>"$keys_log"
+    menu_command "$1" "$2"
+    idle_over 0.25 0.15 "$3"
+}
+# Another try at the two words missed: the count, then the focus on the first emptied
+# row's Read button, then by Enter alone from the one emptied row to the other and on to
+# "I'm Done!", past the eight rows already right.
+choose t t "Try the Wrong Words Again"
+expect_all_heard "$key_time" "2 words to try again" "read( word)? +1\\b" ||
+    flaw "Try the Wrong Words Again was not heard with its count and Read 1: $(said_between "$key_time" | paste -sd'|')"
+settle 0.3
+take_rows "0 1" words words "$sample"
+expect_heard "$key_time" "Done" ||
+    flaw "Enter after the last word tried again did not reach I'm Done!: $(said_between "$key_time" | paste -sd'|')"
+retry_finish=$(now)
+press Return "I'm Done! after the second try"
+expect_heard "$retry_finish" "100 ?(%|percent)" ||
+    flaw "the second try's score was not said: $(said_between "$retry_finish" | paste -sd'|')"
+
+# Each restart is told, with the focus on Read 1.
+choose t s "Start Again"
+expect_all_heard "$key_time" "started again" "read( word)? +1\\b" ||
+    flaw "Start Again was not heard with Read 1: $(said_between "$key_time" | paste -sd'|')"
+choose t o "Start Again in Another Order"
+expect_all_heard "$key_time" "started again in another order" "read( word)? +1\\b" ||
+    flaw "Start Again in Another Order was not heard with Read 1: $(said_between "$key_time" | paste -sd'|')"
+
+# File > Open of another list, its name typed in the dialog: the focus is heard on its
+# Read 1, and the pupil takes it to its finish by keyboard alone, all ten right.
+second_words=(island library believe different February friend beautiful because necessary separate)
+second="$E2E_TMP/week 2.tst"
+for word in "${second_words[@]}"; do
+    printf '"%s","%s/%s.wav"\r\n' "$word" "$sample" "${word,,}"
+done >"$second"
+choose f o "File > Open"
+dialog=$(find_window '^File Open$') || fail "the File Open dialog did not appear"
+focus_window "$dialog"
+wait_for 5 heard_since "$key_time" "File Open" || true
+settle 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$second"
+open_time=$(now)
+xdotool key Return
+wait_for 10 not_viewable "$dialog" || fail "the dialog stayed open"
+wait_for 5 heard_since "$open_time" "read( word)? +1\\b" ||
+    flaw "after File > Open the focus on Read 1 was not heard: $(said_between "$open_time" | paste -sd'|')"
+settle 0.3
+take_rows "$(seq 0 9)" second_words second_words "$sample"
+expect_heard "$key_time" "Done" ||
+    flaw "Orca did not announce I'm Done! on the second list: $(said_between "$key_time" | paste -sd'|')"
+second_finish=$(now)
+press Return "I'm Done! on the second list"
+expect_heard "$second_finish" "100 ?(%|percent)" ||
+    flaw "the second list's score was not said: $(said_between "$second_finish" | paste -sd'|')"
+
+end_test

@@ -470,8 +470,21 @@ void AccessibleTextTest::noticesComeFromWhereThePupilIs()
     QTRY_VERIFY2(QAccessible::isActive(), "Qt's AT-SPI bridge is not running: this needs an X "
                                           "display and an accessibility bus");
     HARNESS(h);
+    // Tab into an empty answer: its focus is told first. Qt selects the (empty) text as
+    // the focus comes and told that as a caret and a selection notice ahead of the focus,
+    // after which Orca took the focus as known and said nothing.
+    h.form->Command1(0)->setFocus(Qt::OtherFocusReason);
     g_notices.clear();
     const QAccessible::UpdateHandler previous = setNoticeSink(recordNotice);
+    QTest::keyClick(h.form->Command1(0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), h.form->Text1(0));
+    const auto tabbedIn = g_notices;
+    const auto firstFromAnswer =
+        std::find_if(tabbedIn.begin(), tabbedIn.end(),
+                     [&](const auto& notice) { return notice.second == h.form->Text1(0); });
+    QVERIFY(firstFromAnswer != tabbedIn.end());
+    QCOMPARE(firstFromAnswer->first, QAccessible::Focus);
+    g_notices.clear();
     for (int i = 0; i < kRowCount - 1; ++i) {
         h.typeAnswer(i, i == 3 ? QStringLiteral("beatiful") : kTenWords[i]);
     }

@@ -212,6 +212,10 @@ void EditorTest::everyControlIsNamedAndReachedByKeyboard()
     QCOMPARE(QApplication::focusWidget(), editor->word(9));
     QTest::keyClick(editor, Qt::Key_3, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), editor->word(2));
+    // After the last word, Enter goes on to Save (which the focus then names).
+    editor->word(9)->setFocus();
+    QTest::keyClick(editor->word(9), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), editor->saveButton());
 }
 
 void EditorTest::accessKeysReachTheRowTheFocusIsIn()
@@ -238,6 +242,9 @@ void EditorTest::accessKeysReachTheRowTheFocusIsIn()
     QTest::keyClick(editor->recordButton(3), Qt::Key_Return);
     QCOMPARE(h.microphone.stops, 1);
     QCOMPARE(editor->soundStatus(3)->text(), QStringLiteral("recorded 0.8 s"));
+    // Said on the button that keeps the focus, as a screen reader says a new description.
+    QCOMPARE(QApplication::focusWidget(), editor->recordButton(3));
+    QCOMPARE(editor->recordButton(3)->accessibleDescription(), QStringLiteral("recorded 0.8 s"));
     QTest::keyClick(editor->recordButton(3), Qt::Key_Space);
     QCOMPARE(h.microphone.starts, 2);
     QTest::keyClick(editor->recordButton(3), Qt::Key_Space);
@@ -499,6 +506,8 @@ void EditorTest::aSavedListIsTheTestsAndSpeaksItsLanguage()
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saved.count(), 1);
+    // Told where the teacher is, with the list's name.
+    QCOMPARE(editor->languageChoice()->accessibleDescription(), QStringLiteral("Saved sample.tst"));
     QCOMPARE(saved.front().front().toString(), list);
     QVERIFY(h.messages.texts.empty());
     QVERIFY(h.messages.questions.empty());
@@ -706,8 +715,20 @@ void EditorTest::unsavedChangesAskBeforeClosing()
 
     editor = openEditor(h, h.form->FileEditList());
     QVERIFY(editor != nullptr);
+    editor->word(0)->setFocus();
+    const QString sound = editor->word(0)->accessibleDescription();
     QTest::keyClicks(editor->word(0), QStringLiteral("s"));
     QVERIFY(editor->isWindowModified());
+    // The title's mark is not said: the change is told where the teacher types, once.
+    QTRY_COMPARE(editor->word(0)->accessibleDescription(), QStringLiteral("Unsaved changes"));
+    QTest::keyClick(editor->word(0), Qt::Key_Tab);
+    QCOMPARE(editor->word(0)->accessibleDescription(), sound);
+    editor->word(0)->setFocus();
+    QTest::keyClicks(editor->word(0), QStringLiteral("t"));
+    // Its notice, posted to come after the rows are shown, has come.
+    QCoreApplication::processEvents();
+    QCOMPARE(editor->word(0)->accessibleDescription(), sound);
+    QTest::keyClick(editor->word(0), Qt::Key_Backspace);
     h.messages.answers = {Choice::Cancel};
     QVERIFY(!editor->close());
     QCOMPARE(last(h.messages.questions), QStringLiteral("Save the changes to sample.tst?"));

@@ -94,6 +94,7 @@ private slots:
     void enterAndTab();
     void buttonsArePressedBySpaceAndEnter_data();
     void buttonsArePressedBySpaceAndEnter();
+    void desktopKeysOnTheRows();
     void aHeldEnterPressesOneButtonOnly();
     void typingGoesToTheBoard();
     void finishWithSevenRight();
@@ -339,6 +340,28 @@ void FormTest::buttonsArePressedBySpaceAndEnter()
     QVERIFY(h.form->Text4()->isVisible());
 }
 
+// Keys a pupil brings from other programs: F10 opens the menu bar's first menu; a word
+// move pressed on a button, as if still in the answer, leaves the focus where it is (Qt
+// took it for an arrow and moved along the rows).
+void FormTest::desktopKeysOnTheRows()
+{
+    HARNESS(h);
+    h.form->Command1(3)->setFocus();
+    QTest::keyClick(h.form->Command1(3), Qt::Key_F10);
+    QTRY_VERIFY(h.form->File()->isVisible());
+    QTest::keyClick(h.form->File(), Qt::Key_Escape);
+    QTRY_VERIFY(!h.form->File()->isVisible());
+    for (QWidget* button :
+         {static_cast<QWidget*>(h.form->Command1(3)), static_cast<QWidget*>(h.form->Command2())}) {
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+            button->setFocus();
+            QTest::keyClick(button, key, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+    }
+    QVERIFY(h.sounds.played.empty());
+}
+
 void FormTest::aHeldEnterPressesOneButtonOnly()
 {
     HARNESS(h);
@@ -542,8 +565,11 @@ void FormTest::markersDrawFacesAndSpeakMeaning()
 
     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(right);
     QVERIFY(a11y);
-    QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Result 1"));
+    // Named with the verdict: a screen reader reads a label's name where Tab brings it.
+    QCOMPARE(a11y->text(QAccessible::Name), QStringLiteral("Result 1, right"));
     QCOMPARE(a11y->text(QAccessible::Value), QStringLiteral("right"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(wrong)->text(QAccessible::Name),
+             QStringLiteral("Result 3, wrong"));
     QCOMPARE(QAccessible::queryAccessibleInterface(wrong)->text(QAccessible::Value),
              QStringLiteral("wrong"));
     QCOMPARE(QAccessible::queryAccessibleInterface(h.form->Command1(0))->text(QAccessible::Name),

@@ -145,12 +145,32 @@ void PracticeTest::tryingTheWrongWordsAgain()
     QVERIFY(!now.scoreShown);
     QCOMPARE(now.focus, QStringLiteral("Command1_%1").arg(wrong.front()));
     QVERIFY(!h.form->TestTryAgain()->isEnabled());
+    // Told once how many, with the first Read button the focus comes to.
+    QCOMPARE(h.form->Command1(wrong.front())->accessibleDescription(),
+             wrong.size() == 1 ? QStringLiteral("1 word to try again")
+                               : QStringLiteral("%1 words to try again").arg(wrong.size()));
 
-    // The pupil answers them again and finishes: marked as always, the score of all ten.
-    for (int i : wrong) {
-        h.typeAnswer(i, kTenWords[i]);
+    // The pupil answers them again by Enter alone, from one emptied row to the next past
+    // the rows already right, and from the last to "I'm Done!"; then finishes: marked as
+    // always, the score of all ten.
+    for (qsizetype k = 0; k < wrong.size(); ++k) {
+        const int i = wrong[k];
+        QCOMPARE(focusName(), QStringLiteral("Command1_%1").arg(i));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(i));
+        if (k == 0) {
+            QCOMPARE(h.form->Command1(i)->accessibleDescription(), QString());
+        }
+        QTest::keyClicks(h.form->Text1(i), kTenWords[i]);
+        QTest::keyClick(h.form->Text1(i), Qt::Key_Return);
     }
-    h.finish();
+    QCOMPARE(focusName(), QStringLiteral("Command2"));
+    QTest::keyClick(h.form->Command2(), Qt::Key_Return);
+    // Finished, Enter keeps its usual order again.
+    QTest::keyClick(h.form->Text1(wrong.front()), Qt::Key_Return);
+    if (wrong.front() < kRowCount - 1) {
+        QCOMPARE(focusName(), QStringLiteral("Command1_%1").arg(wrong.front() + 1));
+    }
     QCOMPARE(h.form->Text4()->text(), QStringLiteral("Your Score is  100%"));
     for (int i = 0; i < kRowCount; ++i) {
         QVERIFY(h.form->Text2(i)->isVisible());
@@ -238,6 +258,11 @@ void PracticeTest::startAgainIsFileOpenOfTheSameList()
     restarted.form->TestStartAgain()->trigger();
 
     QCOMPARE(seen(*restarted.form), afterOpen);
+    // Said once, with the first Read button: gone as the focus moves on.
+    QCOMPARE(restarted.form->Command1(0)->accessibleDescription(), QStringLiteral("Started again"));
+    QCOMPARE(opened.form->Command1(0)->accessibleDescription(), QString());
+    QTest::keyClick(restarted.form->Command1(0), Qt::Key_Tab);
+    QCOMPARE(restarted.form->Command1(0)->accessibleDescription(), QString());
     QVERIFY(restarted.messages.texts.empty());
     restarted.form->FilePrint()->trigger();
     QCOMPARE(restarted.prints.jobs.back().tries,
@@ -261,6 +286,8 @@ void PracticeTest::anotherOrderKeepsEachWordWithItsSound()
         QCOMPARE(sortedAfter, sortedBefore);
         orders.insert(after);
         QCOMPARE(focusName(), QStringLiteral("Command1_0"));
+        QCOMPARE(h.form->Command1(0)->accessibleDescription(),
+                 QStringLiteral("Started again in another order"));
         QVERIFY(!h.form->Text4()->isVisible());
         for (int i = 0; i < kRowCount; ++i) {
             QCOMPARE(h.form->Command1(i)->text(), QStringLiteral("Read  %1").arg(i + 1));

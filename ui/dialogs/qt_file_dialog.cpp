@@ -1,5 +1,6 @@
 #include "dialogs/qt_file_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -64,6 +65,25 @@ void fitAndCentre(QFileDialog& dialog, QWidget* parent)
     }
 }
 
+// Qt's file dialog, closing the name box's list of completions before it closes itself.
+// Enter on a typed name reaches the dialog while that list is still open; the list then
+// closes after the dialog, as the window under it is activated, and Qt (6.4), still in the
+// list's popup mode at that moment, leaves no window active: nothing has the focus, a
+// screen reader has nothing to say, and the keys go nowhere a user can see.
+class FileDialogWidget final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void done(int result) override
+    {
+        // Bounded: a popup that refuses to close cannot keep the dialog open.
+        for (int k = 0; k < 8 && QApplication::activePopupWidget() != nullptr; ++k) {
+            QApplication::activePopupWidget()->hide();
+        }
+        QFileDialog::done(result);
+    }
+};
+
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(QtFileDialog)
 };
@@ -73,7 +93,7 @@ struct Words {
 QString QtFileDialog::showOpen(QWidget* parent, const QString& fileName)
 {
     keepNoSettings();
-    QFileDialog dialog(parent, QFileDialog::tr("File Open"));
+    FileDialogWidget dialog(parent, QFileDialog::tr("File Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name may be typed; one that does not load ends the command quietly.
@@ -98,7 +118,7 @@ QString QtFileDialog::showOpen(QWidget* parent, const QString& fileName)
 QString QtFileDialog::showSavePdf(QWidget* parent, const QString& folder, const QString& fileName)
 {
     keepNoSettings();
-    QFileDialog dialog(parent, Words::tr("Save as PDF"));
+    FileDialogWidget dialog(parent, Words::tr("Save as PDF"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -117,7 +137,7 @@ QString QtFileDialog::showSavePdf(QWidget* parent, const QString& folder, const 
 QString QtFileDialog::showSaveList(QWidget* parent, const QString& suggested)
 {
     keepNoSettings();
-    QFileDialog dialog(parent, QCoreApplication::translate("QtFileDialog", "Save List"));
+    FileDialogWidget dialog(parent, QCoreApplication::translate("QtFileDialog", "Save List"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -138,7 +158,7 @@ QString QtFileDialog::showSaveList(QWidget* parent, const QString& suggested)
 QString QtFileDialog::showChooseSound(QWidget* parent, const QString& folder)
 {
     keepNoSettings();
-    QFileDialog dialog(parent, QCoreApplication::translate("QtFileDialog", "Choose a Sound"));
+    FileDialogWidget dialog(parent, QCoreApplication::translate("QtFileDialog", "Choose a Sound"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

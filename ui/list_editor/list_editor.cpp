@@ -5,6 +5,7 @@
 #include "list_word.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
+#include "test_window/accessible_notices.h"
 #include "test_window/keyboard_policy.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -388,9 +390,13 @@ void ListEditor::showRow(int i)
                                       : (key ? tr("&Record") : tr("Record")));
     row.record->setAccessibleName(recordingHere ? tr("Stop recording word %1").arg(number)
                                                 : tr("Record word %1").arg(number));
-    row.record->setAccessibleDescription(
-        m_unavailable.isEmpty() ? QString()
-                                : tr("Recording is not available: %1").arg(m_unavailable));
+    // The sound it has: as a recording stops, with the focus still on this button, a screen
+    // reader says what was kept ("recorded 0.8 s") as this changes.
+    const QString recordSays =
+        m_unavailable.isEmpty() ? status : tr("Recording is not available: %1").arg(m_unavailable);
+    if (row.record->accessibleDescription() != recordSays) {
+        row.record->setAccessibleDescription(recordSays);
+    }
     row.record->setEnabled(m_unavailable.isEmpty() && (idle || recordingHere));
     row.play->setText(key ? tr("&Play") : tr("Play"));
     row.play->setAccessibleDescription(status);
@@ -435,7 +441,17 @@ void ListEditor::showEvent(QShowEvent* event)
 
 void ListEditor::markModified()
 {
+    if (isWindowModified()) {
+        return;
+    }
     setWindowModified(true);
+    // The title's mark is shown, not said: a screen reader is told as the state changes,
+    // once the change has been shown in the rows (which write their own descriptions).
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* focused = focusWidget(); focused != nullptr && isWindowModified()) {
+            tellWith(focused, tr("Unsaved changes"));
+        }
+    });
 }
 
 void ListEditor::updateTitle()
@@ -770,6 +786,9 @@ bool ListEditor::saveTo(const std::string& path)
     setWindowModified(false);
     updateTitle();
     showAll();
+    if (QWidget* focused = focusWidget()) {
+        tellWith(focused, tr("Saved %1").arg(QFileInfo(fromBytes(path)).fileName()));
+    }
     emit saved(fromBytes(path));
     return true;
 }
@@ -816,6 +835,12 @@ bool ListEditor::eventFilter(QObject* watched, QEvent* event)
             key.key() == Qt::Key_Down || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
         if (next && i + 1 < kListEntries) {
             word(i + 1)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // After the last word, Enter goes on to Save, which a screen reader names as the
+        // focus comes to it.
+        if (isEnter(key)) {
+            m_save->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (key.key() == Qt::Key_Up && i > 0) {

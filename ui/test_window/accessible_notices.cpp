@@ -1,8 +1,11 @@
 #include "test_window/accessible_notices.h"
 
 #include <QAccessibleEvent>
+#include <QEvent>
 #include <QObject>
+#include <QPair>
 #include <QVariant>
+#include <QWidget>
 
 #include <utility>
 
@@ -56,7 +59,49 @@ void filterNotice(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(filterNotice);
 }
 
+const char* const kHeldDescription = "orthavelHeldDescription";
+
+// Gives a control its own description back as the focus leaves it, unless something has
+// written another one meanwhile.
+class NoticeRelease final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
+            release(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+    static void release(QWidget* control)
+    {
+        const QVariant held = control->property(kHeldDescription);
+        if (!held.isValid()) {
+            return;
+        }
+        const auto [description, notice] = held.value<QPair<QString, QString>>();
+        control->setProperty(kHeldDescription, QVariant());
+        control->removeEventFilter(instance());
+        if (control->accessibleDescription() == notice) {
+            control->setAccessibleDescription(description);
+        }
+    }
+    static NoticeRelease* instance()
+    {
+        static NoticeRelease* const filter = new NoticeRelease;
+        return filter;
+    }
+};
+
 } // namespace
+
+void tellWith(QWidget* control, const QString& notice)
+{
+    NoticeRelease::release(control);
+    control->setProperty(kHeldDescription, QVariant::fromValue(QPair<QString, QString>(
+                                               control->accessibleDescription(), notice)));
+    control->installEventFilter(NoticeRelease::instance());
+    control->setAccessibleDescription(notice);
+}
 
 void installNoticeFilter()
 {

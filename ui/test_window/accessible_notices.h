@@ -10,6 +10,8 @@
 #include <QAccessible>
 
 class QObject;
+class QWidget;
+class QString;
 
 namespace orthavel {
 
@@ -32,6 +34,12 @@ public:
 private:
     QObject* m_previous;
 };
+
+// Tells `notice` to a screen reader with `control`, once: as its description, which a screen
+// reader says with the focus as it comes to the control, or at once when the control has
+// it already; the description it had is back when the focus leaves. A notice of its own
+// would cut short the focus announcement after it, or be cut short by it.
+void tellWith(QWidget* control, const QString& notice);
 
 // Where the notices that pass go: the platform's accessibility when none is given. For
 // tests, which record what would have been sent. Returns the one it replaces.

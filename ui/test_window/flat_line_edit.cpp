@@ -28,7 +28,14 @@ void FlatLineEdit::showProgramText(const QString& text)
 
 void FlatLineEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    {
+        // Qt selects the text as Tab arrives and tells that as a caret and a selection
+        // notice before the focus notice itself: a screen reader then took the focus as
+        // already known and said nothing on Tab into an empty answer. The focus notice,
+        // sent just after this, tells where the caret is.
+        const QuietWrite quiet(this);
+        QLineEdit::focusInEvent(event);
+    }
     if (m_writtenByProgram && event->reason() != Qt::MouseFocusReason && !hasSelectedText()) {
         // Told as a caret move just before the focus itself, this made a screen reader take
         // the focus as already known and say nothing; the focus tells where the caret is.

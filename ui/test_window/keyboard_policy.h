@@ -15,4 +15,7 @@ bool movesOnFromAnswer(const QKeyEvent& key);
 // never presses one on the window's behalf. An auto-repeated Enter presses nothing more.
 bool isEnter(const QKeyEvent& key);
 
+// Ctrl+Left or Ctrl+Right: a word move in a field, nothing at all on a button.
+bool isWordMove(const QKeyEvent& key);
+
 } // namespace orthavel

@@ -26,10 +26,13 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -358,6 +361,10 @@ void Form1::connectEvents()
     connect(m_anotherOrder, &QAction::triggered, this, &Form1::anotherOrderClick);
     connect(m_yourName, &QAction::triggered, m_commands, &MenuCommands::TestYourName);
     connect(m_about, &QAction::triggered, m_commands, &MenuCommands::About);
+    // F10 opens the menu bar's first menu, as in the desktop's other programs.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(m_fileMenu->menuAction()); });
 }
 
 bool Form1::loadAtStart(const std::string& path)
@@ -379,6 +386,7 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
         return false;
     }
     m_board.RefreshRows();
+    m_retrying.clear();
     // At start-up the panel takes the focus, so no control shows it; after File > Open
     // the pupil starts at the first Read button.
     QWidget* first = caller == LoadCaller::StartUp ? static_cast<QWidget*>(m_picture) : Command1(0);
@@ -460,6 +468,7 @@ void Form1::command1Click(int i)
 void Form1::finishClick()
 {
     m_board.FinishQuiz();
+    m_retrying.clear();
     // A screen reader says the score as the score line takes the focus. The line was
     // written with no notices (QuietWrite), so that the reader, which reads them late, has
     // none from it to take the focus as already known by.
@@ -471,16 +480,23 @@ void Form1::finishClick()
 void Form1::tryAgainClick()
 {
     const std::vector<int> emptied = m_board.retryWrongRows();
-    if (!emptied.empty()) {
-        Command1(emptied.front())->setFocus(Qt::OtherFocusReason);
+    if (emptied.empty()) {
+        return;
     }
+    m_retrying = emptied;
+    // English has no translation file to choose its plural by: one is said on its own.
+    const int count = static_cast<int>(emptied.size());
+    focusWithNotice(Command1(emptied.front()), count == 1
+                                                   ? tr("1 word to try again")
+                                                   : tr("%n words to try again", nullptr, count));
 }
 
 void Form1::startAgainClick()
 {
     m_board.restart();
+    m_retrying.clear();
     // As after File > Open: the pupil starts at the first Read button.
-    Command1(0)->setFocus(Qt::OtherFocusReason);
+    focusWithNotice(Command1(0), tr("Started again"));
 }
 
 void Form1::anotherOrderClick()
@@ -488,7 +504,15 @@ void Form1::anotherOrderClick()
     std::random_device entropy;
     const std::uint64_t seed = (std::uint64_t{entropy()} << 32) ^ entropy();
     m_board.restartInAnotherOrder(seed);
-    Command1(0)->setFocus(Qt::OtherFocusReason);
+    m_retrying.clear();
+    focusWithNotice(Command1(0), tr("Started again in another order"));
+}
+
+void Form1::focusWithNotice(QWidget* control, const QString& notice)
+{
+    // Before the focus moves, so that the focus announcement carries it.
+    tellWith(control, notice);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::updateTestMenu()
@@ -506,6 +530,13 @@ bool Form1::screenReaderRunning() const
 void Form1::focusAfterAnswer(int i)
 {
     QWidget* next = i < kRowCount - 1 ? static_cast<QWidget*>(Command1(i + 1)) : m_doneButton;
+    // In another try, from a row emptied for it to the next such row, or to "I'm Done!"
+    // after the last: the rows between are right already.
+    if (const auto at = std::find(m_retrying.begin(), m_retrying.end(), i);
+        at != m_retrying.end()) {
+        next = std::next(at) != m_retrying.end() ? static_cast<QWidget*>(Command1(*std::next(at)))
+                                                 : m_doneButton;
+    }
     next->setFocus(Qt::TabFocusReason);
 }
 
@@ -548,6 +579,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         if (!key.isAutoRepeat()) {
             button->click();
         }
+        return true;
+    }
+    // A word move, pressed out of habit on a button (the pupil thinks the cursor is still in
+    // the answer): Qt would take it as an arrow and move the focus along the rows.
+    if (qobject_cast<QPushButton*>(watched) != nullptr && isWordMove(key)) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -663,6 +699,17 @@ void Form1::describeRow(int i)
         }
     }
     describe(m_answers[index(i)], said);
+    // The face is named with its verdict, where the Tab order brings the pupil to it: a
+    // screen reader says a label's name, not its description.
+    if (MarkerField* marker = m_markers[index(i)]) {
+        const QString number = QString::number(i + 1);
+        const QString name = !row.markerShown                ? tr("Result %1").arg(number)
+                             : row.verdict == Verdict::Right ? tr("Result %1, right").arg(number)
+                                                             : tr("Result %1, wrong").arg(number);
+        if (marker->accessibleName() != name) {
+            marker->setAccessibleName(name);
+        }
+    }
 }
 
 void Form1::mirrorAll()

@@ -134,6 +134,8 @@ private:
     // Try again is offered while there is a finished test with words to try again.
     void updateTestMenu();
     bool screenReaderRunning() const;
+    // Puts the focus on `control` with a notice a screen reader says with it, once.
+    void focusWithNotice(QWidget* control, const QString& notice);
     // What a screen reader says of a finished row's answer: right, or wrong and how.
     void describeRow(int i);
     void focusAfterAnswer(int i);
@@ -174,6 +176,9 @@ private:
     int m_readToken = 0;
     // The row whose Read is waiting to move the focus to its answer, or -1.
     int m_readPending = -1;
+    // The rows emptied for another try, until it is finished: Enter in one of them goes on
+    // to the next of them, past the rows already right.
+    std::vector<int> m_retrying;
 };
 
 } // namespace orthavel
