@@ -716,7 +716,8 @@ bool ListEditor::wordsReady()
 
 bool ListEditor::saveTo(const std::string& path)
 {
-    const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path)};
+    const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path),
+                                  removableSoundNames(path)};
     ListSavePlan plan = planListSave(request, ForeignFiles::Replace);
     if (!plan.foreign.empty()) {
         QStringList names;
@@ -737,9 +738,9 @@ bool ListEditor::saveTo(const std::string& path)
             plan = planListSave(request, ForeignFiles::Avoid);
         }
     }
-    const auto failure = carryOutListSave(
-        request, plan, [](const std::string& file, const RecordedSamples& recording) {
-            return writeWaveFile(file, recording.samples, recording.rate);
+    const auto failure =
+        carryOutListSave(request, plan, [](int fd, const RecordedSamples& recording) {
+            return writeWaveInto(fd, recording.samples, recording.rate);
         });
     if (failure) {
         m_seams.messages.show(this, MessageBoxes::Kind::Warning, tr("The list could not be saved."),
