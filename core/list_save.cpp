@@ -2,6 +2,7 @@
 
 #include "regular_file.h"
 #include "sound_naming.h"
+#include "sound_path.h"
 #include "temporary_file.h"
 
 #include <algorithm>
@@ -741,6 +742,45 @@ std::optional<ListSaveError> carryOutListSave(const ListSaveRequest& request,
     settle(journal, kMoving, true, folder, listFolder);
     lock.remove(folder);
     return std::nullopt;
+}
+
+ListOnDisk listOnDisk(const std::string& path)
+{
+    ListOnDisk seen;
+    OpenFailure why = OpenFailure::None;
+    const int fd = openRegularFile(path, &why);
+    if (fd < 0) {
+        return seen;
+    }
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            seen.readable = got == 0;
+            break;
+        }
+        seen.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    const auto read = readWordList(path);
+    if (const auto* entries = std::get_if<WordEntries>(&read)) {
+        for (const WordEntry& entry : *entries) {
+            const std::string where = resolveSoundPath(entry.sound, path);
+            std::string identity = entry.sound + '\0' + where + '\0';
+            struct stat info {};
+            if (!entry.sound.empty() && ::stat(where.c_str(), &info) == 0) {
+                identity += std::to_string(info.st_dev) + ':' + std::to_string(info.st_ino) + ':' +
+                            std::to_string(info.st_size) + ':' +
+                            std::to_string(info.st_mtim.tv_sec) + '.' +
+                            std::to_string(info.st_mtim.tv_nsec);
+            }
+            seen.sounds.push_back(std::move(identity));
+        }
+    }
+    return seen;
 }
 
 std::string saveFilePrefix(const std::string& path)

@@ -149,6 +149,18 @@ std::optional<ListSaveError> carryOutListSave(const ListSaveRequest& request,
 // the user's own: it is called whenever a list is opened.
 void finishInterruptedSave(const std::string& path);
 
+// What a list file and the sounds it names are on disk: enough to tell that another
+// window or program has saved the list, or changed one of its sounds, since it was read.
+struct ListOnDisk {
+    bool readable = false;
+    std::string text; // the list file's bytes
+    std::vector<std::string>
+        sounds; // each sound as found: its name, where, and its file's identity
+    friend bool operator==(const ListOnDisk&, const ListOnDisk&) = default;
+};
+
+ListOnDisk listOnDisk(const std::string& path);
+
 // The start of the names of every file a save of the list at `path` makes before the list
 // is in place, and of its journal (this and "journal"): ".orthavel-", a hash of the list's
 // file name, "-".

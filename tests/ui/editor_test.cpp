@@ -123,6 +123,7 @@ private slots:
     void aFailedSaveLeavesTheListAndSaysWhy_data();
     void aFailedSaveLeavesTheListAndSaysWhy();
     void unsavedChangesAskBeforeClosing();
+    void twoWindowsNeverUndoEachOthersSave();
 };
 
 void EditorTest::newAndEditOpenOneEditor()
@@ -495,7 +496,7 @@ void EditorTest::aSavedListIsTheTestsAndSpeaksItsLanguage()
     QTest::keyClick(editor->languageChoice(), Qt::Key_End);
     QTest::keyClick(editor->languageChoice(), Qt::Key_Up);
     QCOMPARE(editor->language(), std::string("fr"));
-    const QByteArray oldBecause = bytesOf(folder.filePath("because.wav"));
+    const QByteArray oldNecessary = bytesOf(folder.filePath("necessary.wav"));
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saved.count(), 1);
@@ -515,7 +516,11 @@ void EditorTest::aSavedListIsTheTestsAndSpeaksItsLanguage()
     QCOMPARE(readListLanguage(list.toStdString()), std::string("fr"));
     QCOMPARE(samplesOf(folder.filePath("ice-cream.wav")), RecorderState::of(0.5, 321).samples);
     QCOMPARE(bytesOf(folder.filePath("friend.flac")), bytesOf(elsewhere.filePath("bird.flac")));
-    QCOMPARE(bytesOf(folder.filePath("because.wav")), oldBecause);
+    QCOMPARE(bytesOf(folder.filePath("necessary.wav")), oldNecessary);
+    // The recordings the list made for its words and names no more have gone with them.
+    for (const char* gone : {"because.wav", "friend.wav", "beautiful.wav"}) {
+        QVERIFY2(!QFile::exists(folder.filePath(gone)), gone);
+    }
     // The rows now name the files; the recording is one.
     QCOMPARE(editor->rows()[0].sound.kind, SoundSource::Kind::Named);
     QCOMPARE(editor->soundStatus(0)->text(), QStringLiteral("ice-cream.wav, 0.5 s"));
@@ -616,14 +621,17 @@ void EditorTest::filesTheListDoesNotOwnAreReplacedOnlyWhenSaid()
     QVERIFY(editor->saveAs());
     QCOMPARE(entriesOf(path)[0].sound, std::string("friend-2.wav"));
     QCOMPARE(bytesOf(folder.filePath("friend.wav")), theirs);
-    // Recorded again and saved over its own list: its own file is replaced without a word.
+    // Recorded again and saved over its own list: its own file gives way to the new one,
+    // under a name of its own, without a word.
     const std::size_t asked = h.messages.questions.size();
     QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
     h.microphone.end(RecorderState::of(0.3, 77));
     QVERIFY(editor->save());
     QCOMPARE(h.messages.questions.size(), asked);
-    QCOMPARE(entriesOf(path)[0].sound, std::string("friend-2.wav"));
-    QCOMPARE(samplesOf(folder.filePath("friend-2.wav")), RecorderState::of(0.3, 77).samples);
+    QCOMPARE(entriesOf(path)[0].sound, std::string("friend-3.wav"));
+    QCOMPARE(samplesOf(folder.filePath("friend-3.wav")), RecorderState::of(0.3, 77).samples);
+    QVERIFY(!QFile::exists(folder.filePath("friend-2.wav")));
+    QCOMPARE(bytesOf(folder.filePath("friend.wav")), theirs);
     // Told to replace, it does.
     QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
     h.microphone.end(RecorderState::of(0.1, 5));
@@ -646,8 +654,8 @@ void EditorTest::aFailedSaveLeavesTheListAndSaysWhy_data()
                                       << "The list could not be written: the file name is not "
                                          "allowed there. The list and its sounds are as they were.";
     QTest::newRow("folder gone") << "gone"
-                                 << "The sound of word 1 could not be written: the folder is not "
-                                    "there. The list and its sounds are as they were.";
+                                 << "The list could not be written: the folder is not there. The "
+                                    "list and its sounds are as they were.";
 }
 
 void EditorTest::aFailedSaveLeavesTheListAndSaysWhy()
@@ -734,4 +742,64 @@ void EditorTest::unsavedChangesAskBeforeClosing()
 }
 
 QTEST_MAIN(EditorTest)
+// Two Orthavel windows edit one list: the second save is never made over the first
+// without asking; the teacher keeps both as a copy, replaces, or goes back. A sound of
+// the list changed on disk is asked about the same way.
+void EditorTest::twoWindowsNeverUndoEachOthersSave()
+{
+    QTemporaryDir folder;
+    const QString list = copyOfSample(folder);
+    HARNESS(first, list);
+    HARNESS(second, list);
+    ListEditor* a = openEditor(first, first.form->FileEditList());
+    ListEditor* b = openEditor(second, second.form->FileEditList());
+    QVERIFY(a != nullptr && b != nullptr);
+
+    a->word(4)->setText({});
+    QTest::keyClicks(a->word(4), QStringLiteral("apples"));
+    QVERIFY(a->save());
+    const QByteArray firstSave = bytesOf(list);
+    b->word(5)->setText({});
+    QTest::keyClicks(b->word(5), QStringLiteral("pears"));
+
+    // Back to the editor: nothing written.
+    second.messages.answers = {Choice::Cancel};
+    QVERIFY(!b->save());
+    QCOMPARE(last(second.messages.questions),
+             QStringLiteral("sample.tst has changed since the editor opened it."));
+    QCOMPARE(second.messages.offered.back(),
+             (std::vector<Choice>{Choice::SaveCopy, Choice::Replace, Choice::Cancel}));
+    QCOMPARE(bytesOf(list), firstSave);
+    QVERIFY(b->modified());
+
+    // Both kept: the second as a copy beside the first, which the editor edits from then on.
+    second.messages.answers = {Choice::SaveCopy};
+    const QString copy = folder.filePath("sample-2.tst");
+    second.dialog.saveAnswers = {copy};
+    QVERIFY(b->save());
+    QCOMPARE(second.dialog.saveSuggested.back(), copy);
+    QCOMPARE(bytesOf(list), firstSave);
+    QCOMPARE(entriesOf(copy)[5].word, std::string("pears"));
+    // As the second window read it, before the first one's save.
+    QCOMPARE(entriesOf(copy)[4].word, entriesOf(kSample + "/sample.tst")[4].word);
+    QCOMPARE(b->listPath(), copy.toStdString());
+
+    // Its sound changed on disk: asked again; replaced when told.
+    a->word(6)->setText({});
+    QTest::keyClicks(a->word(6), QStringLiteral("plums"));
+    QFile because(folder.filePath("because.wav"));
+    QVERIFY(because.open(QIODevice::Append) && because.write("changed elsewhere") > 0);
+    because.close();
+    first.messages.answers = {Choice::Replace};
+    const std::size_t asked = first.messages.questions.size();
+    QVERIFY(a->save());
+    QCOMPARE(first.messages.questions.size(), asked + 1);
+    QCOMPARE(entriesOf(list)[6].word, std::string("plums"));
+    // Its own saves are never taken for another's.
+    a->word(7)->setText({});
+    QTest::keyClicks(a->word(7), QStringLiteral("figs"));
+    QVERIFY(a->save());
+    QCOMPARE(first.messages.questions.size(), asked + 1);
+}
+
 #include "editor_test.moc"

@@ -69,6 +69,11 @@ MessageBoxes::Choice QtMessageBoxes::ask(QWidget* parent, const QString& text,
                 box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Keep the Spaces"),
                               QMessageBox::AcceptRole);
             break;
+        case Choice::SaveCopy:
+            button =
+                box.addButton(QCoreApplication::translate("QtMessageBoxes", "Save as a &Copy..."),
+                              QMessageBox::AcceptRole);
+            break;
         }
         answers[button] = choice;
         if (answers.size() == 1) {

@@ -2,7 +2,9 @@
 
 #include "audio/sound_file.h"
 #include "audio/wave_writer.h"
+#include "list_language.h"
 #include "list_word.h"
+#include "sound_naming.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
 #include "test_window/keyboard_policy.h"
@@ -30,6 +32,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 namespace orthavel {
@@ -93,8 +97,21 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
     AccessibleLineEdit::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("ListEditor"));
+    WordEntries entries = list.entries;
+    if (!m_path.empty()) {
+        // A save of this list cut short (a crash, a power cut) is finished or undone first;
+        // then the list is taken as it is on disk now, which another window may have saved
+        // since the test read it.
+        finishInterruptedSave(m_path);
+        m_onDisk = listOnDisk(m_path);
+        const auto read = readWordList(m_path);
+        if (const auto* now = std::get_if<WordEntries>(&read)) {
+            entries = *now;
+            m_languageTag = readListLanguage(m_path);
+        }
+    }
     for (int i = 0; i < kListEntries; ++i) {
-        const WordEntry& entry = list.entries[at(i)];
+        const WordEntry& entry = entries[at(i)];
         m_list[at(i)] = {entry.word, namedSound(entry.sound, m_path)};
     }
     m_unavailable = m_seams.recorder == nullptr ? tr("this copy of Orthavel cannot record.")
@@ -661,15 +678,50 @@ bool ListEditor::saveAs()
     if (m_recordingRow >= 0 || !wordsReady()) {
         return false;
     }
-    const QString suggested =
-        m_path.empty() ? QDir(m_lastSoundFolder.isEmpty() ? QDir::homePath() : m_lastSoundFolder)
-                             .filePath(tr("new list") + QStringLiteral(".tst"))
-                       : fromBytes(m_path);
+    return saveAsFrom(m_path.empty()
+                          ? QDir(m_lastSoundFolder.isEmpty() ? QDir::homePath() : m_lastSoundFolder)
+                                .filePath(tr("new list") + QStringLiteral(".tst"))
+                          : fromBytes(m_path));
+}
+
+bool ListEditor::saveAsFrom(const QString& suggested)
+{
     const QString chosen = m_seams.files.showSaveList(this, suggested);
     if (chosen.isEmpty()) {
         return false;
     }
     return saveTo(toBytes(chosen));
+}
+
+bool ListEditor::unchangedOrAllowed(const std::string& path, bool& copied)
+{
+    copied = false;
+    std::error_code error;
+    if (m_path.empty() || !std::filesystem::equivalent(path, m_path, error) ||
+        listOnDisk(m_path) == m_onDisk) {
+        return true;
+    }
+    const QString name = QFileInfo(fromBytes(m_path)).fileName();
+    const auto answer = m_seams.messages.ask(
+        this, tr("%1 has changed since the editor opened it.").arg(name),
+        tr("Another window or program has saved the list or changed its sounds. Keep both by "
+           "saving yours as a copy, replace it with yours, or go back to the editor."),
+        {MessageBoxes::Choice::SaveCopy, MessageBoxes::Choice::Replace,
+         MessageBoxes::Choice::Cancel});
+    if (answer == MessageBoxes::Choice::Replace) {
+        return true;
+    }
+    if (answer == MessageBoxes::Choice::SaveCopy) {
+        // "week 3-2.tst", beside the other.
+        const QFileInfo info(fromBytes(m_path));
+        const std::string copy = firstFreeName(
+            toBytes(info.completeBaseName()), toBytes(info.suffix()), [&](const std::string& n) {
+                return n != toBytes(info.fileName()) &&
+                       !QFileInfo::exists(info.dir().filePath(fromBytes(n)));
+            });
+        copied = saveAsFrom(info.dir().filePath(fromBytes(copy)));
+    }
+    return false;
 }
 
 bool ListEditor::wordsReady()
@@ -716,6 +768,10 @@ bool ListEditor::wordsReady()
 
 bool ListEditor::saveTo(const std::string& path)
 {
+    bool copied = false;
+    if (!unchangedOrAllowed(path, copied)) {
+        return copied;
+    }
     const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path),
                                   removableSoundNames(path)};
     ListSavePlan plan = planListSave(request, ForeignFiles::Replace);
@@ -760,6 +816,7 @@ bool ListEditor::saveTo(const std::string& path)
         }
     }
     m_path = path;
+    m_onDisk = listOnDisk(path);
     setWindowModified(false);
     updateTitle();
     showAll();

@@ -2,6 +2,7 @@
 
 #include "atspi_screen_reader.h"
 #include "list_editor/list_editor.h"
+#include "list_save.h"
 #include "program_icon.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
@@ -367,6 +368,9 @@ bool Form1::loadAtStart(const std::string& path)
 
 bool Form1::loadList(const std::string& path, LoadCaller caller)
 {
+    // A save of the list cut short (a crash, a power cut) is finished or undone first, so
+    // that the test plays the sounds it was saved with.
+    finishInterruptedSave(path);
     if (const auto failure = m_board.LoadList(path)) {
         // The test stays exactly as it was; the teacher is told which file and why, at
         // start-up before the window opens, after File > Open over it.
