@@ -124,6 +124,7 @@ private slots:
     void aFailedSaveLeavesTheListAndSaysWhy();
     void unsavedChangesAskBeforeClosing();
     void twoWindowsNeverUndoEachOthersSave();
+    void aListsOwnRecordingsAreFoundWhateverTheCurrentFolder();
 };
 
 void EditorTest::newAndEditOpenOneEditor()
@@ -800,6 +801,31 @@ void EditorTest::twoWindowsNeverUndoEachOthersSave()
     QTest::keyClicks(a->word(7), QStringLiteral("figs"));
     QVERIFY(a->save());
     QCOMPARE(first.messages.questions.size(), asked + 1);
+}
+
+// Started from another week's folder, which has its own friend.wav: the test, the editor
+// and Save As all take the list's own, found beside it first.
+void EditorTest::aListsOwnRecordingsAreFoundWhateverTheCurrentFolder()
+{
+    QTemporaryDir folder;
+    QTemporaryDir otherWeek;
+    QTemporaryDir saved;
+    const QString list = copyOfSample(folder);
+    QFile other(otherWeek.filePath("friend.wav"));
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another week's friend") > 0);
+    other.close();
+    ScopedWorkingFolder working(otherWeek.path());
+    QVERIFY(working.entered);
+    HARNESS(h, list);
+    QTest::mouseClick(h.form->Command1(1), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(h.sounds.played.back()), folder.filePath("friend.wav"));
+    ListEditor* editor = openEditor(h, h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(QString::fromStdString(editor->rows()[1].sound.path), folder.filePath("friend.wav"));
+    const QString copy = saved.filePath("week 5.tst");
+    h.dialog.saveAnswers = {copy};
+    QVERIFY(editor->saveAs());
+    QCOMPARE(bytesOf(saved.filePath("friend.wav")), bytesOf(folder.filePath("friend.wav")));
 }
 
 #include "editor_test.moc"
