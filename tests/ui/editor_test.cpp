@@ -305,6 +305,19 @@ void EditorTest::withoutAMicrophoneRecordSaysWhy()
     QTest::keyClick(editor, Qt::Key_R, Qt::AltModifier);
     QTest::qWait(200);
     QCOMPARE(h.microphone.starts, 0);
+
+    // A microphone plugged in while the editor is open: Record turns on, the note goes.
+    h.microphone.unavailable.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->recordButton(0)->isEnabled(), 10000);
+    QVERIFY(!editor->recordingNote()->isVisible());
+    QCOMPARE(editor->recordButton(0)->accessibleDescription(), QString());
+    QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
+    QCOMPARE(h.microphone.starts, 1);
+    h.microphone.end(RecorderState::of(0.4));
+    // Pulled out again: off, with the reason.
+    h.microphone.unavailable = QStringLiteral("No microphone was found.");
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->recordButton(0)->isEnabled(), 10000);
+    QVERIFY(editor->recordingNote()->isVisible());
 }
 
 void EditorTest::aLostMicrophoneKeepsTheRowsSound()

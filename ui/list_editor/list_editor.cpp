@@ -27,6 +27,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -39,6 +40,8 @@
 namespace orthavel {
 
 namespace {
+
+constexpr int kMicrophoneWatchMs = 1000;
 
 QString fromBytes(const std::string& bytes)
 {
@@ -130,6 +133,14 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
     });
     for (int i = 0; i < kListEntries; ++i) {
         checkSound(i);
+    }
+    if (m_seams.recorder != nullptr) {
+        // The sound server keeps the recorder's list of microphones up to date as they
+        // come and go; looking at it is cheap, so it is looked at once a second.
+        m_microphoneWatch = new QTimer(this);
+        m_microphoneWatch->setInterval(kMicrophoneWatchMs);
+        connect(m_microphoneWatch, &QTimer::timeout, this, &ListEditor::followMicrophones);
+        m_microphoneWatch->start();
     }
     setKeyRow(0);
     showAll();
@@ -507,6 +518,25 @@ void ListEditor::wordRefused(int i, WordFault fault)
     m_rows[at(i)].word->setAccessibleDescription(wordFaultText(fault));
 }
 
+void ListEditor::followMicrophones()
+{
+    if (m_seams.recorder == nullptr || m_recordingRow >= 0) {
+        return;
+    }
+    const QString why = m_seams.recorder->unavailableReason();
+    if (why != m_unavailable) {
+        setUnavailable(why);
+    }
+}
+
+void ListEditor::setUnavailable(const QString& why)
+{
+    m_unavailable = why;
+    m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
+    m_recordingNote->setVisible(!m_unavailable.isEmpty());
+    showAll();
+}
+
 void ListEditor::recordClicked(int i)
 {
     if (m_recordingRow == i) {
@@ -559,12 +589,7 @@ void ListEditor::recordingEnded(int i, RecordedSound sound)
                 ? tr("The microphone was lost while word %1 was recorded.").arg(i + 1)
                 : tr("The recording of word %1 failed.").arg(i + 1),
             sound.reason);
-        if (m_seams.recorder != nullptr) {
-            m_unavailable = m_seams.recorder->unavailableReason();
-            m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
-            m_recordingNote->setVisible(!m_unavailable.isEmpty());
-            showAll();
-        }
+        followMicrophones();
         return;
     case RecordedSound::End::Stopped:
     case RecordedSound::End::TimeLimit:

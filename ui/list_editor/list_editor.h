@@ -27,6 +27,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTemporaryDir;
+class QTimer;
 
 namespace orthavel {
 
@@ -117,6 +118,11 @@ private:
     void followFocus(QWidget* focus);
     void setKeyRow(int i);
 
+    // Asks the recorder again whether a microphone can be used: one plugged in or pulled
+    // out while the editor is open turns Record on or off.
+    void followMicrophones();
+    void setUnavailable(const QString& why);
+
     void recordClicked(int i);
     void recordingEnded(int i, RecordedSound sound);
     void playClicked(int i);
@@ -162,6 +168,7 @@ private:
     QPushButton* m_saveAs = nullptr;
     QPushButton* m_close = nullptr;
     QString m_unavailable;
+    QTimer* m_microphoneWatch = nullptr;
     int m_recordingRow = -1;
     // The row whose word was last refused, its reason its description; or -1.
     int m_refusedRow = -1;
