@@ -125,6 +125,8 @@ private slots:
     void unsavedChangesAskBeforeClosing();
     void twoWindowsNeverUndoEachOthersSave();
     void aListsOwnRecordingsAreFoundWhateverTheCurrentFolder();
+    void eachVoiceIsNamedByTheRegionItsTagNames_data();
+    void eachVoiceIsNamedByTheRegionItsTagNames();
 };
 
 void EditorTest::newAndEditOpenOneEditor()
@@ -839,6 +841,43 @@ void EditorTest::aListsOwnRecordingsAreFoundWhateverTheCurrentFolder()
     h.dialog.saveAnswers = {copy};
     QVERIFY(editor->saveAs());
     QCOMPARE(bytesOf(saved.filePath("friend.wav")), bytesOf(folder.filePath("friend.wav")));
+}
+
+void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a region QLocale does not know") << "en-029"
+                                                    << "English (en-029)";
+    QTest::newRow("a region of the world") << "es-419"
+                                           << "Español, Latinoamérica (es-419)";
+    QTest::newRow("a country") << "pt-br"
+                               << "Português, Brasil (pt-br)";
+    QTest::newRow("a variant") << "en-gb-x-gbclan"
+                               << "English, United Kingdom (en-gb-x-gbclan)";
+    QTest::newRow("a language alone") << "de"
+                                      << "Deutsch (de)";
+}
+
+// Each voice by the region its own tag names, with the tag; the box shows the chosen one
+// whole, however long its name, once the voices have come.
+void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, name);
+    QCOMPARE(languageName(tag.toStdString()), name);
+
+    HARNESS(h);
+    h.sounds.voiceLanguages = {tag.toStdString()};
+    h.sounds.voicesLater = true;
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    h.sounds.tellVoices();
+    QComboBox* language = editor->languageChoice();
+    QTRY_COMPARE(language->count(), 2);
+    language->setCurrentIndex(1);
+    QCOMPARE(language->currentText(), name);
+    QTRY_VERIFY(language->width() >= language->fontMetrics().horizontalAdvance(name));
 }
 
 #include "editor_test.moc"

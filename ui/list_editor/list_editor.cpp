@@ -264,6 +264,9 @@ void ListEditor::createFooter()
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("Language"));
     m_language->setAccessibleName(tr("Language of the words"));
+    // The voices come after the window is first shown: the box grows to the longest of
+    // them, so that the chosen one is shown whole, its code included.
+    m_language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(m_language);
     m_save = new QPushButton(tr("&Save"));
     m_save->setObjectName(QStringLiteral("Save"));
