@@ -723,8 +723,13 @@ void EditorTest::unsavedChangesAskBeforeClosing()
     HARNESS(h, list);
     ListEditor* editor = openEditor(h, h.form->FileEditList());
     QVERIFY(editor != nullptr);
-    // Unchanged, it closes without a question.
+    // Unchanged, it closes without a question, by Escape too.
     QVERIFY(editor->close());
+    QVERIFY(h.messages.questions.empty());
+    QTRY_VERIFY(h.form->editor() == nullptr);
+    editor = openEditor(h, h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    QTest::keyClick(editor->word(3), Qt::Key_Escape);
     QVERIFY(h.messages.questions.empty());
     QTRY_VERIFY(h.form->editor() == nullptr);
 
@@ -732,6 +737,11 @@ void EditorTest::unsavedChangesAskBeforeClosing()
     QVERIFY(editor != nullptr);
     QTest::keyClicks(editor->word(0), QStringLiteral("s"));
     QVERIFY(editor->isWindowModified());
+    // Escape asks as closing does.
+    h.messages.answers = {Choice::Cancel};
+    QTest::keyClick(editor->word(0), Qt::Key_Escape);
+    QCOMPARE(last(h.messages.questions), QStringLiteral("Save the changes to sample.tst?"));
+    QVERIFY(editor->isVisible());
     h.messages.answers = {Choice::Cancel};
     QVERIFY(!editor->close());
     QCOMPARE(last(h.messages.questions), QStringLiteral("Save the changes to sample.tst?"));

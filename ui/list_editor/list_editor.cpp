@@ -329,6 +329,10 @@ void ListEditor::connectEvents()
     });
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    // Escape closes the window as it does a dialog, asking about unsaved changes; an open
+    // list of the language box takes it first.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* now) { followFocus(now); });
 }
