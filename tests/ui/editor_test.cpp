@@ -125,6 +125,7 @@ private slots:
     void unsavedChangesAskBeforeClosing();
     void twoWindowsNeverUndoEachOthersSave();
     void aListsOwnRecordingsAreFoundWhateverTheCurrentFolder();
+    void aNewListIsOfferedToTheTestOnce();
     void eachVoiceIsNamedByTheRegionItsTagNames_data();
     void eachVoiceIsNamedByTheRegionItsTagNames();
 };
@@ -596,7 +597,9 @@ void EditorTest::aNewListAsksWhereAndAboutSpaces()
     QCOMPARE(editor->word(2)->text(), QStringLiteral("friend"));
     QCOMPARE(entriesOf(path)[0], (WordEntry{"necessary", ""}));
     QCOMPARE(editor->windowTitle(), QStringLiteral("week 4.tst[*] - Orthavel"));
-    // A list made with New List... is not the test's until it is opened.
+    // A list made with New List... is offered to the test; not taken, it is not the
+    // test's until it is opened.
+    QCOMPARE(last(h.messages.questions), QStringLiteral("Take the test on week 4.tst now?"));
     QCOMPARE(h.form->board().Words()[2], std::string("friend"));
     QCOMPARE(h.form->board().listPath(), (kFixtures + "/ten.tst").toStdString());
     // Kept, a space stays.
@@ -888,6 +891,33 @@ void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames()
     language->setCurrentIndex(1);
     QCOMPARE(language->currentText(), name);
     QTRY_VERIFY(language->width() >= language->fontMetrics().horizontalAdvance(name));
+}
+
+// A new list, once saved, is offered to the test; taken, the test follows its saves.
+void EditorTest::aNewListIsOfferedToTheTestOnce()
+{
+    QTemporaryDir folder;
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    for (int i = 0; i < kRowCount; ++i) {
+        QTest::keyClicks(editor->word(i), kTenWords[(i + 1) % kRowCount]);
+    }
+    const QString path = folder.filePath("week 6.tst");
+    h.dialog.saveAnswers = {path};
+    h.messages.answers = {Choice::TakeTest};
+    QVERIFY(editor->save());
+    QCOMPARE(last(h.messages.questions), QStringLiteral("Take the test on week 6.tst now?"));
+    QCOMPARE(h.messages.offered.back(), (std::vector<Choice>{Choice::TakeTest, Choice::NotNow}));
+    QCOMPARE(h.form->board().listPath(), path.toStdString());
+    QCOMPARE(h.form->board().Words()[0], kTenWords[1].toStdString());
+    // Saved again: the test has it at once, without a question.
+    const std::size_t asked = h.messages.questions.size();
+    editor->word(0)->setText({});
+    QTest::keyClicks(editor->word(0), QStringLiteral("island"));
+    QVERIFY(editor->save());
+    QCOMPARE(h.messages.questions.size(), asked);
+    QCOMPARE(h.form->board().Words()[0], std::string("island"));
 }
 
 #include "editor_test.moc"

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -419,6 +420,27 @@ void Form1::openEditor(EditorFor list)
         connect(m_editor, &ListEditor::saved, this, [this](const QString& path) {
             loadList(QFile::encodeName(path).toStdString(), LoadCaller::FileOpen);
         });
+    } else {
+        // A new list is offered to the test once, when it is first saved; from then on it
+        // is the test's only if the teacher said so.
+        connect(m_editor, &ListEditor::saved, this,
+                [this, asked = false](const QString& path) mutable {
+                    const std::string saved = QFile::encodeName(path).toStdString();
+                    if (asked || saved == m_board.listPath()) {
+                        if (saved == m_board.listPath()) {
+                            loadList(saved, LoadCaller::FileOpen);
+                        }
+                        return;
+                    }
+                    asked = true;
+                    const auto answer = m_seams.messages->ask(
+                        m_editor, tr("Take the test on %1 now?").arg(QFileInfo(path).fileName()),
+                        tr("The test window still has the list it had before."),
+                        {MessageBoxes::Choice::TakeTest, MessageBoxes::Choice::NotNow});
+                    if (answer == MessageBoxes::Choice::TakeTest) {
+                        loadList(saved, LoadCaller::FileOpen);
+                    }
+                });
     }
     m_editor->show();
     m_editor->activateWindow();
