@@ -295,6 +295,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Garder les espaces</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Enregistrer une &amp;copie...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Faire la dictée</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Pas maintenant</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -464,6 +476,14 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Modifier la liste...</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Faire la dictée sur %1 maintenant ?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>La fenêtre de la dictée a toujours la liste d&apos;avant.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +815,14 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Le micro n&apos;envoie plus de son.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 a changé depuis que l&apos;éditeur l&apos;a ouverte.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Une autre fenêtre ou un autre programme a enregistré la liste ou changé ses sons. Garde les deux en enregistrant la tienne comme copie, remplace-la par la tienne, ou reviens à l&apos;éditeur.</translation>
     </message>
 </context>
 <context>
