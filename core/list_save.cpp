@@ -686,6 +686,9 @@ std::optional<ListSaveError> carryOutListSave(const ListSaveRequest& request,
         const NewSoundFile& file = plan.files[k];
         const SoundSource& sound = request.rows[static_cast<std::size_t>(file.row)].sound;
         const std::string stage = folder + journal.files[k].stage;
+        // A name under this save's prefix is its own: one left by a save whose journal
+        // was lost goes.
+        removeFile(stage);
         const int fd = ::open(stage.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             const int why = errno;
@@ -703,6 +706,7 @@ std::optional<ListSaveError> carryOutListSave(const ListSaveRequest& request,
             return soundError(file.row, failure);
         }
     }
+    removeFile(listFolder + journal.listTemporary);
     if (auto refused = stageListFile(target, std::get<std::string>(text),
                                      listFolder + journal.listTemporary)) {
         undo(kStaging);
@@ -791,6 +795,12 @@ std::string saveFilePrefix(const std::string& path)
 void finishInterruptedSave(const std::string& path)
 {
     if (path.empty()) {
+        return;
+    }
+    // Most opens find none: looked for without opening anything, so that taking a test
+    // opens the list's folder for reading only.
+    struct stat info {};
+    if (::lstat(journalPath(path).c_str(), &info) != 0) {
         return;
     }
     JournalLock lock(journalPath(path), false);
