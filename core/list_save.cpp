@@ -199,7 +199,8 @@ bool plainName(std::string_view name)
 // The journal in `text`, whose names must be plain and, for the save's own temporary
 // files, carry `prefix`; none when it is anything else (a journal cut off as it was first
 // written: nothing else of that save was made yet).
-std::optional<Journal> parseJournal(std::string_view text, const std::string& prefix, char& phase)
+std::optional<Journal> parseJournal(std::string_view text, const std::string& prefix,
+                                    const std::string& listName, char& phase)
 {
     if (!text.starts_with(kJournalHeader) || text.size() < kPhaseAt + 2 ||
         text[kPhaseAt + 1] != '\n') {
@@ -227,6 +228,10 @@ std::optional<Journal> parseJournal(std::string_view text, const std::string& pr
     const auto ours = [&prefix](const std::string& name) {
         return plainName(name) && name.starts_with(prefix);
     };
+    // No save makes or removes a sound under the list's own name.
+    const auto sound = [&listName](const std::string& name) {
+        return plainName(name) && name != listName;
+    };
     if (records.empty() || records.front().first != 'L' || !ours(records.front().second)) {
         return std::nullopt;
     }
@@ -237,7 +242,7 @@ std::optional<Journal> parseJournal(std::string_view text, const std::string& pr
         const auto& [n, name] = records[at];
         const auto& [s, stage] = records[at + 1];
         const auto& [b, backup] = records[at + 2];
-        if (s != 'S' || b != 'B' || !plainName(name) || !ours(stage) ||
+        if (s != 'S' || b != 'B' || !sound(name) || !ours(stage) ||
             !(backup.empty() || ours(backup))) {
             return std::nullopt;
         }
@@ -245,7 +250,7 @@ std::optional<Journal> parseJournal(std::string_view text, const std::string& pr
         at += 3;
     }
     for (; at < records.size(); ++at) {
-        if (records[at].first != 'D' || !plainName(records[at].second)) {
+        if (records[at].first != 'D' || !sound(records[at].second)) {
             return std::nullopt;
         }
         journal.dropped.push_back(records[at].second);
@@ -400,7 +405,7 @@ void settleJournal(JournalLock& lock, const std::string& path)
     const std::string folder = folderOf(path);
     const std::string prefix = savePrefix(path);
     char phase = 0;
-    if (const auto journal = parseJournal(lock.text(), prefix, phase)) {
+    if (const auto journal = parseJournal(lock.text(), prefix, fileNameOf(path), phase)) {
         const std::string listFolder = folderOf(listSaveTarget(path));
         settle(*journal, phase, tookEffect(*journal, phase, listFolder), folder, listFolder);
     }
@@ -518,14 +523,16 @@ ListSavePlan planListSave(const ListSaveRequest& request, ForeignFiles foreign)
     }
     std::set<std::string> taken;
     for (const auto& [i, extension] : fresh) {
-        const std::string& word = request.rows[static_cast<std::size_t>(i)].word;
-        const std::string stem = soundFileStem(word, i);
+        // Clang 14 cannot capture a structured binding in a lambda.
+        const int row = i;
+        const std::string& word = request.rows[static_cast<std::size_t>(row)].word;
+        const std::string stem = soundFileStem(word, row);
         // Where the list already keeps its word's sound under a number ("friend-2.wav"),
         // the teacher once chose to keep clear of another's file there: not asked again.
         const std::string plain = extension.empty() ? stem : stem + "." + extension;
         const bool clear =
             std::any_of(request.owned.begin(), request.owned.end(), [&](const std::string& name) {
-                return name != plain && madeForWord(name, word, i);
+                return name != plain && madeForWord(name, word, row);
             });
         // Never a name the list names now: its file stays as it is until the new list,
         // naming the new file, is in place.

@@ -499,6 +499,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          record('L', "@list") + record('N', "x.wav") +
                                              record('S', "@sound-1.wav") + record('B', "mine.wav")},
                       HostileJournalCase{"teachers_file_as_the_new_list", record('L', "mine.wav")},
+                      HostileJournalCase{"the_list_itself_as_a_sound",
+                                         record('L', "@list") + record('N', "list.tst") +
+                                             record('S', "@sound-1.wav") + record('B', "")},
+                      HostileJournalCase{"the_list_itself_dropped",
+                                         record('L', "@list") + record('D', "list.tst")},
                       HostileJournalCase{"length_past_the_end", "L999999999:@list\n"},
                       HostileJournalCase{"cut_off", record('L', "@list") + "D8:mine"}),
     testing_support::CaseName{});
