@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 
 namespace orthavel {
@@ -137,6 +138,20 @@ TEST(ListSaveCrash, KilledAtEveryStepLeavesTheOldListOrTheNew)
     ASSERT_NE(newFiles.at("island.wav"), oldFiles.at("island.wav"));
     ASSERT_EQ(newFiles.at("shared.wav"), "shared");
     ASSERT_EQ(newList.size(), 5u);
+
+    // LeakSanitizer cannot run under a tracer: the driver traced checks for leaks no more
+    // (its run above did).
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string before = sanitizer != nullptr ? sanitizer : "";
+    ::setenv("ASAN_OPTIONS", (before + (before.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    struct Restore {
+        std::string value;
+        bool had;
+        ~Restore()
+        {
+            had ? ::setenv("ASAN_OPTIONS", value.c_str(), 1) : ::unsetenv("ASAN_OPTIONS");
+        }
+    } restore{before, sanitizer != nullptr};
 
     std::map<std::string, int> kills;
     for (const std::string& call : kFileOperations) {
