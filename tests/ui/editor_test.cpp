@@ -126,6 +126,7 @@ private slots:
     void twoWindowsNeverUndoEachOthersSave();
     void aListsOwnRecordingsAreFoundWhateverTheCurrentFolder();
     void aNewListIsOfferedToTheTestOnce();
+    void theRowsStayWhereTheyAreWhenANoteGoes();
     void eachVoiceIsNamedByTheRegionItsTagNames_data();
     void eachVoiceIsNamedByTheRegionItsTagNames();
 };
@@ -918,6 +919,25 @@ void EditorTest::aNewListIsOfferedToTheTestOnce()
     QVERIFY(editor->save());
     QCOMPARE(h.messages.questions.size(), asked);
     QCOMPARE(h.form->board().Words()[0], std::string("island"));
+}
+
+// A note that appears grows the window; once it goes, the rows stay where they were,
+// with no band of space opened above the header or between them.
+void EditorTest::theRowsStayWhereTheyAreWhenANoteGoes()
+{
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    const int header = editor->word(0)->mapTo(editor, QPoint()).y();
+    const int last = editor->word(9)->mapTo(editor, QPoint()).y();
+    editor->word(0)->setFocus();
+    editor->word(0)->insert(QStringLiteral("say \"hi\""));
+    QTRY_VERIFY(editor->wordNote()->isVisible());
+    QTest::keyClicks(editor->word(0), QStringLiteral("hi"));
+    QTRY_VERIFY(!editor->wordNote()->isVisible());
+    QApplication::processEvents();
+    QCOMPARE(editor->word(0)->mapTo(editor, QPoint()).y(), header);
+    QCOMPARE(editor->word(9)->mapTo(editor, QPoint()).y(), last);
 }
 
 #include "editor_test.moc"

@@ -244,6 +244,9 @@ void ListEditor::createRows()
 void ListEditor::createFooter()
 {
     auto* box = static_cast<QVBoxLayout*>(layout());
+    // The window never shrinks once a note has grown it: the room left when the note goes
+    // opens here, above the notes and the buttons, never as bands among the rows.
+    box->addStretch(1);
     m_wordNote = new QLabel;
     m_wordNote->setObjectName(QStringLiteral("WordNote"));
     m_wordNote->setWordWrap(true);
