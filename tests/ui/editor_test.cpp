@@ -127,6 +127,7 @@ private slots:
     void aListsOwnRecordingsAreFoundWhateverTheCurrentFolder();
     void aNewListIsOfferedToTheTestOnce();
     void theRowsStayWhereTheyAreWhenANoteGoes();
+    void aLongSoundNameKeepsItsRowOnOneLine();
     void eachVoiceIsNamedByTheRegionItsTagNames_data();
     void eachVoiceIsNamedByTheRegionItsTagNames();
 };
@@ -938,6 +939,28 @@ void EditorTest::theRowsStayWhereTheyAreWhenANoteGoes()
     QApplication::processEvents();
     QCOMPARE(editor->word(0)->mapTo(editor, QPoint()).y(), header);
     QCOMPARE(editor->word(9)->mapTo(editor, QPoint()).y(), last);
+}
+
+// A chosen file with a long name: the row shows it shortened in the middle, on one line
+// as its neighbours are; a screen reader and the tooltip have it whole.
+void EditorTest::aLongSoundNameKeepsItsRowOnOneLine()
+{
+    QTemporaryDir elsewhere;
+    const QString name =
+        QStringLiteral("Recording of the word beautiful by Mrs Smith, second take, May.wav");
+    QVERIFY(QFile::copy(kSample + "/beautiful.wav", elsewhere.filePath(name)));
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    h.dialog.soundAnswers = {elsewhere.filePath(name)};
+    QTest::mouseClick(editor->chooseButton(2), Qt::LeftButton);
+    QLabel* status = editor->soundStatus(2);
+    QTRY_VERIFY(status->text().endsWith(QStringLiteral(" s")));
+    QCOMPARE(status->text(), QStringLiteral("Recording of \u2026 take, May.wav, 1.0 s"));
+    QVERIFY(status->accessibleName().contains(name));
+    QVERIFY(status->toolTip().startsWith(name));
+    QApplication::processEvents();
+    QCOMPARE(status->height(), editor->soundStatus(1)->height());
 }
 
 #include "editor_test.moc"

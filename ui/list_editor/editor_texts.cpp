@@ -61,7 +61,7 @@ QString ownName(QLocale::Language language)
 
 } // namespace
 
-QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
+QString soundStatusText(const SoundSource& sound, const SoundCheck& check, int shortName)
 {
     switch (sound.kind) {
     case SoundSource::Kind::Spoken:
@@ -78,7 +78,13 @@ QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
         break;
     }
     const bool named = sound.kind == SoundSource::Kind::Named;
-    const QString name = fileNameOf(named ? sound.name : sound.path);
+    QString name = fileNameOf(named ? sound.name : sound.path);
+    if (shortName > 0 && name.size() > shortName) {
+        // The end holds the extension and, often, what tells takes apart ("take 2").
+        const qsizetype tail = shortName / 2;
+        const qsizetype head = shortName - tail - 1;
+        name = name.left(head) + QChar(0x2026) + name.right(tail);
+    }
     if (named && sound.path.empty()) {
         return Words::tr("spoken by the synthesiser: %1 is missing").arg(name);
     }

@@ -42,6 +42,9 @@ namespace orthavel {
 namespace {
 
 constexpr int kMicrophoneWatchMs = 1000;
+// As many characters of a sound file's name as a row shows: a phone's own names
+// ("IMG_20240501_103512.m4a") whole, longer ones shortened in the middle.
+constexpr int kShortSoundName = 28;
 
 QString fromBytes(const std::string& bytes)
 {
@@ -405,7 +408,10 @@ void ListEditor::showRow(int i)
     const bool recordingHere = m_recordingRow == i;
     const bool idle = m_recordingRow < 0;
     const QString status = soundStatusText(entry.sound, m_checks[at(i)]);
-    row.status->setText(status);
+    // Shown with a long file name shortened, so that the row keeps one line; heard and
+    // hovered whole.
+    row.status->setText(soundStatusText(entry.sound, m_checks[at(i)], kShortSoundName));
+    row.status->setToolTip(status);
     row.status->setAccessibleName(tr("Sound of word %1: %2").arg(number, status));
     // Heard with the word as the teacher tabs to it, since the sound's label takes no focus
     // (a refused word's reason takes its place until the word is typed again).
