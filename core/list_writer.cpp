@@ -97,10 +97,46 @@ ListWriteError fileError(ListWriteErrorKind kind, int errorNumber)
     return {kind, -1, ListField::Word, writeFailureOf(errorNumber), errorNumber};
 }
 
-// The file a save through `path` replaces: a symbolic link's target, so that saving
-// through a link changes the list it points to rather than turning the link into a copy.
+// Writes the list's text to the new, open file `fd` under `temporary`; closes it, and
+// removes it on failure.
+std::optional<ListWriteError> fillListFile(int fd, const std::string& temporary,
+                                           std::string_view text, const struct stat* old)
+{
+    const auto abandon = [&temporary](ListWriteErrorKind kind, int errorNumber) {
+        ::unlink(temporary.c_str());
+        return fileError(kind, errorNumber);
+    };
+    // A list shared with colleagues must stay readable by them once it is saved again.
+    const bool written = writeAll(fd, text) &&
+                         (old == nullptr || ::fchmod(fd, old->st_mode & 07777) == 0) &&
+                         ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    // Some file systems (NFS) report a failed write only when the file is closed.
+    if (::close(fd) != 0 && written) {
+        return abandon(ListWriteErrorKind::CannotWrite, errno);
+    }
+    if (!written) {
+        return abandon(ListWriteErrorKind::CannotWrite, writeErrno);
+    }
+    return std::nullopt;
+}
+
+// What replacing `target` would replace: its status in `old`, or an error for a target
+// that is no file. `exists` says whether there is one.
+std::optional<ListWriteError> checkTarget(const std::string& target, struct stat& old, bool& exists)
+{
+    exists = ::stat(target.c_str(), &old) == 0;
+    // Renaming over a FIFO or a device would quietly put a file in its place.
+    if (exists && !S_ISREG(old.st_mode)) {
+        return ListWriteError{ListWriteErrorKind::NotAFile};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // A dangling link cannot be followed and is replaced itself.
-std::string saveTarget(const std::string& path)
+std::string listSaveTarget(const std::string& path)
 {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
@@ -111,7 +147,40 @@ std::string saveTarget(const std::string& path)
     return resolved ? std::string(resolved.get()) : path;
 }
 
-} // namespace
+std::optional<ListWriteError> stageListFile(const std::string& target, std::string_view text,
+                                            const std::string& temporary)
+{
+    struct stat old {};
+    bool replacing = false;
+    if (auto refused = checkTarget(target, old, replacing)) {
+        return refused;
+    }
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return fileError(ListWriteErrorKind::CannotCreate, errno);
+    }
+    return fillListFile(fd, temporary, text, replacing ? &old : nullptr);
+}
+
+std::optional<ListWriteError> commitListFile(const std::string& temporary,
+                                             const std::string& target)
+{
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(temporary.c_str());
+        return fileError(ListWriteErrorKind::CannotReplace, why);
+    }
+    // The new name lasts a power cut only once the folder is on disk too. The list is in
+    // place already, so a folder that cannot be flushed is no reason to report a failure.
+    const std::string folder = folderOf(target);
+    const int folderFd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return std::nullopt;
+}
 
 std::variant<std::string, ListWriteError>
 listText(const WordEntries& entries, std::string_view language, std::string_view resultsFolder)
@@ -165,48 +234,21 @@ std::optional<ListWriteError> writeWordList(const std::string& path, const WordE
         return fileError(ListWriteErrorKind::CannotCreate, ENOENT);
     }
 
-    const std::string target = saveTarget(path);
+    const std::string target = listSaveTarget(path);
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    // Renaming over a FIFO or a device would quietly put a file in its place.
-    if (replacing && !S_ISREG(old.st_mode)) {
-        return ListWriteError{ListWriteErrorKind::NotAFile};
+    bool replacing = false;
+    if (auto refused = checkTarget(target, old, replacing)) {
+        return refused;
     }
-
     std::string temporary;
     const int fd = createUniqueFile(folderOf(target), ".orthavel-save-", "", temporary);
     if (fd < 0) {
         return fileError(ListWriteErrorKind::CannotCreate, errno);
     }
-    // From here a failure removes the temporary file, so nothing is left beside the list.
-    const auto abandon = [&temporary](ListWriteErrorKind kind, int errorNumber) {
-        ::unlink(temporary.c_str());
-        return fileError(kind, errorNumber);
-    };
-    // A list shared with colleagues must stay readable by them once it is saved again.
-    const bool written = writeAll(fd, text) &&
-                         (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    // Some file systems (NFS) report a failed write only when the file is closed.
-    if (::close(fd) != 0 && written) {
-        return abandon(ListWriteErrorKind::CannotWrite, errno);
+    if (auto refused = fillListFile(fd, temporary, text, replacing ? &old : nullptr)) {
+        return refused;
     }
-    if (!written) {
-        return abandon(ListWriteErrorKind::CannotWrite, writeErrno);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return abandon(ListWriteErrorKind::CannotReplace, errno);
-    }
-    // The new name lasts a power cut only once the folder is on disk too. The list is in
-    // place already, so a folder that cannot be flushed is no reason to report a failure.
-    const std::string folder = folderOf(target);
-    const int folderFd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return std::nullopt;
+    return commitListFile(temporary, target);
 }
 
 } // namespace orthavel

@@ -73,4 +73,20 @@ std::optional<ListWriteError> writeWordList(const std::string& path, const WordE
                                             std::string_view language = {},
                                             std::string_view resultsFolder = {});
 
+// The two halves of writeWordList, for a save that puts other files in place between
+// them (list_save.h). The file a save through `path` replaces: a symbolic link's
+// target, or `path` itself.
+std::string listSaveTarget(const std::string& path);
+
+// Writes `text` to `temporary`, a new file beside `target` created here (it must not
+// exist), with the permissions of the list it replaces, and flushes it to disk. On
+// failure nothing is left under `temporary`.
+std::optional<ListWriteError> stageListFile(const std::string& target, std::string_view text,
+                                            const std::string& temporary);
+
+// Renames the staged file over `target` and flushes the folder; on failure the staged
+// file is removed and the old list stays.
+std::optional<ListWriteError> commitListFile(const std::string& temporary,
+                                             const std::string& target);
+
 } // namespace orthavel

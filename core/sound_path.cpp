@@ -10,7 +10,7 @@ std::string resolveSoundPath(const std::string& soundName, const std::string& li
     namespace fs = std::filesystem;
     const fs::path sound(soundName);
     std::error_code ignored;
-    if (soundName.empty() || sound.is_absolute() || fs::exists(sound, ignored)) {
+    if (soundName.empty() || sound.is_absolute()) {
         return soundName;
     }
     const fs::path folder = fs::path(listPath).parent_path();

@@ -312,6 +312,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Ne&amp;chat mezery</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Uložit jako &amp;kopii...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Psát diktát</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Teď ne</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -511,6 +523,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Hodnocení %1, špatně</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Psát teď diktát podle %1?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Okno diktátu má pořád dřívější seznam.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +874,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Uloženo %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>Soubor %1 se změnil od chvíle, kdy ho editor otevřel.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Jiné okno nebo program seznam uložil nebo změnil jeho zvuky. Ponech oba tím, že svůj uložíš jako kopii, nahraď ho svým, nebo se vrať do editoru.</translation>
     </message>
 </context>
 <context>

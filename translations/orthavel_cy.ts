@@ -344,6 +344,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Cadw&apos;r &amp;bylchau</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Cadw fel &amp;copi...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Sefyll y prawf</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>Dim &amp;nawr</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -549,6 +561,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Canlyniad %1, anghywir</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Sefyll y prawf sillafu ar %1 nawr?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Mae gan ffenestr y prawf y rhestr oedd ganddi o&apos;r blaen o hyd.</translation>
     </message>
 </context>
 <context>
@@ -892,6 +912,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Wedi cadw %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>Mae %1 wedi newid ers i&apos;r golygydd ei hagor.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Mae ffenestr neu raglen arall wedi cadw&apos;r rhestr neu newid ei seiniau. Cadw&apos;r ddwy drwy gadw dy un di fel copi, rho dy un di yn ei lle, neu dos yn ôl i&apos;r golygydd.</translation>
     </message>
 </context>
 <context>

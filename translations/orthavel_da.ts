@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Behold mellemrummene</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Gem som &amp;kopi...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Tag testen</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Ikke nu</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Bedømmelse %1, forkert</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Vil du tage stavetesten på %1 nu?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Testvinduet har stadig den liste, det havde før.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Gemt %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 er blevet ændret, siden editoren åbnede den.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Et andet vindue eller program har gemt listen eller ændret dens lyde. Behold begge ved at gemme din som en kopi, erstat den med din, eller gå tilbage til editoren.</translation>
     </message>
 </context>
 <context>

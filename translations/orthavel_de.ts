@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Leerzeichen &amp;behalten</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Als &amp;Kopie speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Test machen</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Bewertung %1, falsch</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Den Rechtschreibtest jetzt mit %1 machen?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Das Testfenster hat noch die Liste von vorher.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 wurde geändert, seit der Editor die Liste geöffnet hat.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Ein anderes Fenster oder Programm hat die Liste gespeichert oder ihre Töne geändert. Behalte beide, indem du deine als Kopie speicherst, ersetze sie durch deine oder kehre zum Editor zurück.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Dejar los espacios</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Guardar una &amp;copia...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Hacer el dictado</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Ahora no</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Resultado %1, mal</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>¿Hacer ahora el dictado con %1?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>La ventana del dictado sigue teniendo la lista de antes.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 ha cambiado desde que el editor la abrió.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Otra ventana u otro programa ha guardado la lista o ha cambiado sus sonidos. Conserva las dos guardando la tuya como copia, reemplázala por la tuya o vuelve al editor.</translation>
     </message>
 </context>
 <context>

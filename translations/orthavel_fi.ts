@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Jätä välilyönnit</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Tallenna ko&amp;piona...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Tee sanelu</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Ei nyt</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Arvio %1, väärin</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Tehdäänkö sanelu nyt listalla %1?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Saneluikkunassa on yhä aiempi lista.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Tallennettu %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 on muuttunut sen jälkeen, kun editori avasi sen.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Toinen ikkuna tai ohjelma on tallentanut listan tai muuttanut sen ääniä. Pidä molemmat tallentamalla omasi kopiona, korvaa se omallasi tai palaa editoriin.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Garder les espaces</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Enregistrer une &amp;copie...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Faire la dictée</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Pas maintenant</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Résultat %1, faux</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Faire la dictée sur %1 maintenant ?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>La fenêtre de la dictée a toujours la liste d&apos;avant.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 a changé depuis que l&apos;éditeur l&apos;a ouverte.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Une autre fenêtre ou un autre programme a enregistré la liste ou changé ses sons. Garde les deux en enregistrant la tienne comme copie, remplace-la par la tienne, ou reviens à l&apos;éditeur.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Lascia gli spazi</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Salva una &amp;copia...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Fai il dettato</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Non ora</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Risultato %1, sbagliato</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Fare ora il dettato con %1?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>La finestra del dettato ha ancora l&apos;elenco di prima.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Salvato %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 è cambiato da quando l&apos;editor l&apos;ha aperto.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Un&apos;altra finestra o un altro programma ha salvato l&apos;elenco o ne ha cambiato i suoni. Tienili entrambi salvando il tuo come copia, sostituiscilo con il tuo o torna all&apos;editor.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Behold mellomrommene</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Lagre som &amp;kopi...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Ta prøven</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Ikke nå</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Vurdering %1, feil</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Vil du ta staveprøven på %1 nå?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Prøvevinduet har fortsatt listen det hadde før.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Lagret %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 er endret siden redigeringsvinduet åpnet den.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Et annet vindu eller program har lagret listen eller endret lydene i den. Behold begge ved å lagre din som en kopi, erstatt den med din, eller gå tilbake til redigeringen.</translation>
     </message>
 </context>
 <context>

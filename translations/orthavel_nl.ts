@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Spaties &amp;laten staan</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Opslaan als &amp;kopie...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Dictee maken</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Niet nu</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Resultaat %1, fout</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Het dictee nu met %1 maken?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Het dicteevenster heeft nog de lijst van eerst.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 is gewijzigd sinds de editor hem opende.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Een ander venster of programma heeft de lijst opgeslagen of de geluiden ervan gewijzigd. Houd beide door de jouwe als kopie op te slaan, vervang hem door de jouwe, of ga terug naar de editor.</translation>
     </message>
 </context>
 <context>

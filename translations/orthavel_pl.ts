@@ -312,6 +312,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Zostaw spacje</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Zapisz jako &amp;kopię...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Pisz dyktando</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nie teraz</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -511,6 +523,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Ocena %1, źle</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Pisać teraz dyktando z listy %1?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Okno dyktanda ma wciąż poprzednią listę.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +874,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>Plik %1 zmienił się od chwili otwarcia w edytorze.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Inne okno lub program zapisał listę albo zmienił jej dźwięki. Zachowaj obie, zapisując swoją jako kopię, zastąp ją swoją albo wróć do edytora.</translation>
     </message>
 </context>
 <context>

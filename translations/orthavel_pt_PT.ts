@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Deixar os espaços</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Guardar uma &amp;cópia...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Fazer o ditado</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Agora não</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Resultado %1, errado</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Fazer o ditado com %1 agora?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>A janela do ditado ainda tem a lista de antes.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 mudou desde que o editor a abriu.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Outra janela ou programa guardou a lista ou mudou os sons dela. Mantém as duas guardando a tua como cópia, substitui-a pela tua ou volta ao editor.</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,18 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Behåll mellanslagen</translation>
     </message>
+    <message>
+        <source>Save as a &amp;Copy...</source>
+        <translation>Spara som &amp;kopia...</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Test</source>
+        <translation>&amp;Gör testet</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Inte nu</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -492,6 +504,14 @@
     <message>
         <source>Result %1, wrong</source>
         <translation>Rättning %1, fel</translation>
+    </message>
+    <message>
+        <source>Take the test on %1 now?</source>
+        <translation>Vill du göra stavningstestet med %1 nu?</translation>
+    </message>
+    <message>
+        <source>The test window still has the list it had before.</source>
+        <translation>Testfönstret har fortfarande listan det hade förut.</translation>
     </message>
 </context>
 <context>
@@ -835,6 +855,14 @@
     <message>
         <source>Saved %1</source>
         <translation>Sparade %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed since the editor opened it.</source>
+        <translation>%1 har ändrats sedan redigeraren öppnade den.</translation>
+    </message>
+    <message>
+        <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
+        <translation>Ett annat fönster eller program har sparat listan eller ändrat dess ljud. Behåll båda genom att spara din som en kopia, ersätt den med din, eller gå tillbaka till redigeraren.</translation>
     </message>
 </context>
 <context>

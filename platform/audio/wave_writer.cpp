@@ -9,7 +9,7 @@
 
 namespace orthavel {
 
-int writeWaveFile(const std::string& path, const std::vector<std::int16_t>& samples, int rate)
+int writeWaveInto(int fd, const std::vector<std::int16_t>& samples, int rate)
 {
     if (rate < 1000 || rate > 384000) {
         return EINVAL;
@@ -17,11 +17,6 @@ int writeWaveFile(const std::string& path, const std::vector<std::int16_t>& samp
     const SndfileApi* sndfile = lazyApi<SndfileApi>();
     if (sndfile == nullptr) {
         return ENOSYS;
-    }
-    std::string temporary;
-    const int fd = createUniqueFile(folderOf(path), ".orthavel-wave-", ".wav", temporary);
-    if (fd < 0) {
-        return errno;
     }
     int failure = 0;
     SF_INFO info{};
@@ -48,6 +43,23 @@ int writeWaveFile(const std::string& path, const std::vector<std::int16_t>& samp
     if (failure == 0 && ::fsync(fd) != 0) {
         failure = errno;
     }
+    return failure;
+}
+
+int writeWaveFile(const std::string& path, const std::vector<std::int16_t>& samples, int rate)
+{
+    if (rate < 1000 || rate > 384000) {
+        return EINVAL;
+    }
+    if (lazyApi<SndfileApi>() == nullptr) {
+        return ENOSYS;
+    }
+    std::string temporary;
+    const int fd = createUniqueFile(folderOf(path), ".orthavel-wave-", ".wav", temporary);
+    if (fd < 0) {
+        return errno;
+    }
+    int failure = writeWaveInto(fd, samples, rate);
     if (::close(fd) != 0 && failure == 0) {
         failure = errno;
     }

@@ -16,4 +16,8 @@ namespace orthavel {
 // beside `path` on failure.
 int writeWaveFile(const std::string& path, const std::vector<std::int16_t>& samples, int rate);
 
+// Writes `samples` as a WAVE file into `fd`, a new, empty file open for writing, and
+// flushes it to disk; the descriptor stays open. 0, or the errno of the failure.
+int writeWaveInto(int fd, const std::vector<std::int16_t>& samples, int rate);
+
 } // namespace orthavel

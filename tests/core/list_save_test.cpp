@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace orthavel {
 namespace {
 
@@ -78,15 +80,15 @@ struct FakeWaveWriter {
     int failAt = -1;
     int failure = ENOSPC;
     int calls = 0;
-    int operator()(const std::string& path, const RecordedSamples& recording)
+    int operator()(int fd, const RecordedSamples& recording)
     {
         if (failAt >= 0 && calls++ >= failAt) {
-            put(path, "half a sound");
+            EXPECT_EQ(::write(fd, "half a sound", 12), 12);
             return failure;
         }
         ++calls;
-        put(path, rawOf(recording));
-        return 0;
+        const std::string raw = rawOf(recording);
+        return ::write(fd, raw.data(), raw.size()) == static_cast<ssize_t>(raw.size()) ? 0 : errno;
     }
     static std::string rawOf(const RecordedSamples& recording)
     {
@@ -143,7 +145,9 @@ TEST(PlanListSave, NeverTakesANameAnotherRowKeeps)
     }
 }
 
-TEST(PlanListSave, ReplacesWhatTheListOwnsAndAsksAboutTheRest)
+// The old list keeps its own friend.wav until the new list is in place: the new recording
+// takes a name of its own. Another's file is asked about.
+TEST(PlanListSave, NeverTakesANameTheListHasAndAsksAboutAnothersFile)
 {
     const fs::path folder = freshFolder("owned");
     put(folder / "friend.wav", "the list's");
@@ -152,40 +156,60 @@ TEST(PlanListSave, ReplacesWhatTheListOwnsAndAsksAboutTheRest)
     r.rows[1] = {"friend", recorded(1)};
     r.rows[2] = {"island", recorded(2)};
     r.owned = {"friend.wav"};
+    r.removable = {"friend.wav"};
 
     const ListSavePlan replacing = planListSave(r, ForeignFiles::Replace);
-    EXPECT_EQ(soundOf(replacing, 1), "friend.wav");
+    EXPECT_EQ(soundOf(replacing, 1), "friend-2.wav");
     EXPECT_EQ(soundOf(replacing, 2), "island.wav");
     EXPECT_EQ(replacing.foreign, std::vector<std::string>{"island.wav"});
-    EXPECT_TRUE(replacing.files[0].replaces && replacing.files[1].replaces);
+    EXPECT_FALSE(replacing.files[0].replaces);
+    EXPECT_TRUE(replacing.files[1].replaces);
+    EXPECT_EQ(replacing.dropped, std::vector<std::string>{"friend.wav"});
 
     const ListSavePlan avoiding = planListSave(r, ForeignFiles::Avoid);
-    EXPECT_EQ(soundOf(avoiding, 1), "friend.wav");
+    EXPECT_EQ(soundOf(avoiding, 1), "friend-2.wav");
     EXPECT_EQ(soundOf(avoiding, 2), "island-2.wav");
     EXPECT_TRUE(avoiding.foreign.empty());
     EXPECT_FALSE(avoiding.files[1].replaces);
 }
 
-// Where the teacher once kept another list's friend.wav, the list's own friend-2.wav is
-// its word's file from then on, and the question is not asked again.
-TEST(PlanListSave, TakesAgainAFileItOwnsUnderTheWordsName)
+// Recorded again, a word's sound goes back and forth between two names, the old one
+// dropped each time; one whose list keeps clear of another's friend.wav is not asked
+// about it again.
+TEST(PlanListSave, RecordedAgainTakesTheOtherNameAndDropsTheOld)
 {
     const fs::path folder = freshFolder("owned-again");
-    put(folder / "friend.wav", "another list's");
     put(folder / "friend-2.wav", "the list's");
-    put(folder / "friend-3.wav", "the list's too");
     ListSaveRequest r = request(folder);
     r.rows[1] = {"friend", recorded(1)};
-    r.rows[2] = {"friend", recorded(2)};
-    r.rows[3] = {"friend", recorded(3)};
-    r.owned = {"friend-2.wav", "friend-3.wav"};
-    const ListSavePlan plan = planListSave(r, ForeignFiles::Replace);
-    EXPECT_EQ(soundOf(plan, 1), "friend-2.wav");
-    EXPECT_EQ(soundOf(plan, 2), "friend-3.wav");
-    // Once its own are taken, a third new file is asked about like any other.
-    EXPECT_EQ(soundOf(plan, 3), "friend.wav");
-    EXPECT_EQ(plan.foreign, std::vector<std::string>{"friend.wav"});
-    EXPECT_EQ(soundOf(planListSave(r, ForeignFiles::Avoid), 3), "friend-4.wav");
+    r.owned = {"friend-2.wav"};
+    r.removable = {"friend-2.wav"};
+    ListSavePlan plan = planListSave(r, ForeignFiles::Replace);
+    EXPECT_EQ(soundOf(plan, 1), "friend.wav");
+    EXPECT_EQ(plan.dropped, std::vector<std::string>{"friend-2.wav"});
+
+    put(folder / "friend.wav", "another list's");
+    plan = planListSave(r, ForeignFiles::Replace);
+    EXPECT_EQ(soundOf(plan, 1), "friend-3.wav");
+    EXPECT_TRUE(plan.foreign.empty());
+}
+
+// Only what the list made goes, and only once nothing in the new list names it.
+TEST(PlanListSave, DropsOnlyRemovableSoundsTheNewListNoLongerNames)
+{
+    const fs::path folder = freshFolder("dropping");
+    put(folder / "apple.wav", "a");
+    put(folder / "pear.wav", "p");
+    ListSaveRequest r = request(folder);
+    r.rows[0] = {"apple", spoken()};
+    r.rows[1] = {"pear", named("pear.wav", (folder / "pear.wav").string())};
+    r.rows[2] = {"plum", chosen(folder / "apple.wav")};
+    r.owned = {"apple.wav", "pear.wav", "mine.wav"};
+    r.removable = {"pear.wav"};
+    EXPECT_TRUE(planListSave(r, ForeignFiles::Avoid).dropped.empty());
+    r.rows[2] = {"plum", spoken()};
+    r.removable = {"apple.wav", "pear.wav"};
+    EXPECT_EQ(planListSave(r, ForeignFiles::Avoid).dropped, std::vector<std::string>{"apple.wav"});
 }
 
 TEST(PlanListSave, NeverReplacesWhatIsNoFile)
@@ -247,26 +271,63 @@ TEST(OwnedSoundNames, AreTheListsSoundsInItsFolder)
     EXPECT_TRUE(ownedSoundNames((folder / "missing.tst").string()).empty());
 }
 
+// What the editor made for a list goes when the list no longer names it; a teacher's own
+// file, one in another folder and one another list of the folder names stay.
+TEST(RemovableSoundNames, AreTheSoundsMadeForTheWordsThatNoOtherListNames)
+{
+    const fs::path folder = freshFolder("removable");
+    fs::create_directory(folder / "sub");
+    const std::pair<std::string, std::string> rows[kListEntries] = {
+        {"ice cream", "ice-cream.wav"}, {"friend", "friend-2.wav"}, {"bird", "bird.m4a"},
+        {"because", "because.wav"},     {"apple", "IMG 0042.m4a"},  {"pear", "sub/pear.wav"},
+        {"plum", "plum-0.wav"},         {"?!", "word-8.wav"},       {"kiwi", ""},
+        {"fig", "fig.tar.gz"}};
+    std::string text;
+    for (const auto& [word, sound] : rows) {
+        text += "\"" + word + "\",\"" + sound + "\"\r\n";
+    }
+    put(folder / "list.tst", text);
+    std::string week2;
+    std::string notes;
+    for (int i = 0; i < kListEntries; ++i) {
+        week2 += "\"because\",\"because.wav\"\r\n";
+        notes += "\"bird\",\"bird.m4a\"\r\n";
+    }
+    put(folder / "week 2.TST", week2);
+    put(folder / "notes.txt", notes);
+    EXPECT_EQ(removableSoundNames((folder / "list.tst").string()),
+              (std::set<std::string>{"ice-cream.wav", "friend-2.wav", "bird.m4a", "word-8.wav"}));
+    EXPECT_TRUE(removableSoundNames((folder / "missing.tst").string()).empty());
+}
+
 TEST(CarryOutListSave, WritesTheSoundsAndTheListThatNamesThem)
 {
     const fs::path folder = freshFolder("writes");
     const fs::path elsewhere = freshFolder("writes-elsewhere");
     put(elsewhere / "bird.flac", std::string(200000, 'f'));
     put(folder / "friend.wav", "the old friend");
+    std::string old;
+    for (int i = 0; i < kListEntries; ++i) {
+        old += i == 1 ? "\"friend\",\"friend.wav\"\r\n" : "\"old\",\"\"\r\n";
+    }
+    put(folder / "list.tst", old);
     ListSaveRequest r = request(folder);
     r.rows[0] = {"ice cream", recorded(7, 3)};
     r.rows[1] = {"friend", recorded(9, 5)};
     r.rows[2] = {"bird", chosen(elsewhere / "bird.flac")};
     r.language = "fr";
-    r.owned = {"friend.wav"};
+    r.owned = ownedSoundNames(r.path);
+    r.removable = removableSoundNames(r.path);
     const ListSavePlan plan = planListSave(r, ForeignFiles::Avoid);
     FakeWaveWriter writer;
     ASSERT_EQ(carryOutListSave(r, plan, std::ref(writer)), std::nullopt);
 
+    // The old friend.wav, made for the list and named by it no more, has gone with the
+    // save's own temporary files and journal.
     const auto held = snapshot(folder);
-    EXPECT_EQ(held.size(), 4u) << "a temporary file was left in the folder";
+    EXPECT_EQ(held.size(), 4u) << "a temporary or old file was left in the folder";
     EXPECT_EQ(held.at("ice-cream.wav"), FakeWaveWriter::rawOf(*r.rows[0].sound.recording));
-    EXPECT_EQ(held.at("friend.wav"), FakeWaveWriter::rawOf(*r.rows[1].sound.recording));
+    EXPECT_EQ(held.at("friend-2.wav"), FakeWaveWriter::rawOf(*r.rows[1].sound.recording));
     EXPECT_EQ(held.at("bird.flac"), contentOf(elsewhere / "bird.flac"));
     const auto read = readWordList(r.path);
     ASSERT_TRUE(std::holds_alternative<WordEntries>(read));
@@ -310,6 +371,7 @@ TEST_P(CarryOutFailure, LeavesTheOldListAndItsSoundsByteForByte)
     r.rows[2] = {"island", recorded(2, 100)};
     r.rows[3] = {"bird", chosen(elsewhere / "bird.flac")};
     r.owned = ownedSoundNames(r.path);
+    r.removable = removableSoundNames(r.path);
     FakeWaveWriter writer;
     c.breakIt(r, writer, folder);
     const ListSavePlan plan = planListSave(r, ForeignFiles::Replace);
@@ -383,6 +445,68 @@ TEST(CarryOutListSave, NeverOverwritesAFileThatAppearedSinceThePlan)
     EXPECT_EQ(failure->step, ListSaveError::Step::Sound);
     EXPECT_EQ(snapshot(folder), before);
 }
+
+// A journal beside a list is outside data like the list: one that names anything but the
+// save's own temporary files and plain names in the folder is not acted on, and goes.
+struct HostileJournalCase {
+    const char* name;
+    friend void PrintTo(const HostileJournalCase& c, std::ostream* os) { *os << c.name; }
+    // After the header and the moving phase; "@" stands for the save's prefix.
+    std::string records;
+};
+
+class FinishInterruptedSave : public ::testing::TestWithParam<HostileJournalCase> {};
+
+std::string record(char tag, const std::string& name)
+{
+    return tag + std::to_string(name.size()) + ":" + name + "\n";
+}
+
+TEST_P(FinishInterruptedSave, TouchesNothingAHostileJournalNames)
+{
+    const fs::path root = freshFolder(GetParam().name);
+    const fs::path folder = root / "lists";
+    fs::create_directory(folder);
+    put(root / "outside.wav", "outside");
+    put(folder / "list.tst", "\"w\",\"mine.wav\"\r\n");
+    put(folder / "mine.wav", "the teacher's");
+    const std::string list = (folder / "list.tst").string();
+    const auto before = snapshot(folder);
+
+    std::string records = GetParam().records;
+    for (std::size_t at; (at = records.find('@')) != std::string::npos;) {
+        records.replace(at, 1, saveFilePrefix(list));
+    }
+    put(folder / (saveFilePrefix(list) + "journal"), "orthavel list save 1\nM\n" + records);
+    finishInterruptedSave(list);
+    EXPECT_EQ(snapshot(folder), before);
+    EXPECT_EQ(contentOf(root / "outside.wav"), "outside");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FinishInterruptedSave,
+    ::testing::Values(HostileJournalCase{"sound_outside_the_folder",
+                                         record('L', "@list") + record('N', "../outside.wav") +
+                                             record('S', "@sound-1.wav") + record('B', "")},
+                      HostileJournalCase{"dropped_outside_the_folder",
+                                         record('L', "@list") + record('D', "../outside.wav")},
+                      HostileJournalCase{"dropped_by_its_full_path",
+                                         record('L', "@list") + record('D', "/tmp/outside.wav")},
+                      HostileJournalCase{"teachers_file_as_a_temporary",
+                                         record('L', "@list") + record('N', "x.wav") +
+                                             record('S', "mine.wav") + record('B', "")},
+                      HostileJournalCase{"teachers_file_as_set_aside",
+                                         record('L', "@list") + record('N', "x.wav") +
+                                             record('S', "@sound-1.wav") + record('B', "mine.wav")},
+                      HostileJournalCase{"teachers_file_as_the_new_list", record('L', "mine.wav")},
+                      HostileJournalCase{"the_list_itself_as_a_sound",
+                                         record('L', "@list") + record('N', "list.tst") +
+                                             record('S', "@sound-1.wav") + record('B', "")},
+                      HostileJournalCase{"the_list_itself_dropped",
+                                         record('L', "@list") + record('D', "list.tst")},
+                      HostileJournalCase{"length_past_the_end", "L999999999:@list\n"},
+                      HostileJournalCase{"cut_off", record('L', "@list") + "D8:mine"}),
+    testing_support::CaseName{});
 
 } // namespace
 } // namespace orthavel

@@ -38,11 +38,14 @@ protected:
     fs::path m_previous;
 };
 
-TEST_F(SoundPathTest, CurrentFolderFirstThenBesideTheList)
+// Another week's list in the current folder has its own both.wav: the list's own is the
+// one found.
+TEST_F(SoundPathTest, BesideTheListFirstThenTheCurrentFolder)
 {
     const std::string besideList = (m_root / "lists" / "week 3" / "beside.wav").string();
     EXPECT_EQ(resolveSoundPath("here.wav", list()), "here.wav");
-    EXPECT_EQ(resolveSoundPath("both.wav", list()), "both.wav");
+    EXPECT_EQ(resolveSoundPath("both.wav", list()),
+              (m_root / "lists" / "week 3" / "both.wav").string());
     EXPECT_EQ(resolveSoundPath("beside.wav", list()), besideList);
     EXPECT_EQ(resolveSoundPath("nowhere.wav", list()), "nowhere.wav");
     EXPECT_EQ(resolveSoundPath("beside.wav", "list.tst"), "beside.wav");

@@ -2,7 +2,7 @@
 # A teacher makes a whole list in the real editor by keyboard alone: ten words, two of
 # them recorded from the microphone (SDL's disk driver records from a file of a word),
 # one a chosen file, seven spoken, in French, saved through the Save List dialog. The
-# test window then opens it, and each Read plays what was made: the recordings, the
+# test window takes it, as the editor offers, and each Read plays what was made: the recordings, the
 # chosen file, and the seven words spoken by a helper speaking French. Then a save into
 # a folder that cannot be written says so and leaves the list and its sounds byte for
 # byte, and once the folder can be written the same change saves.
@@ -71,6 +71,10 @@ xdotool type --delay 20 "French"
 snapshot "$editor" "$artifacts/editor-filled.png"
 xdotool key alt+s
 through_dialog "Save List" "$lists/week 5.tst"
+# A new list is offered to the test; Enter takes the default, the test.
+wait_message_box "the offer to take the test on the new list"
+snapshot "$box" "$artifacts/take-the-test.png"
+close_message_box "$box"
 find_editor '^week 5.tst - Orthavel$'
 snapshot "$editor" "$artifacts/editor-saved.png"
 
@@ -89,11 +93,7 @@ done
 xdotool key alt+c
 wait_for 10 not_viewable "$editor" || fail "the editor did not close after its save"
 
-# The test opens it; each Read plays what was made.
-focus_window "$window"
-menu_command f o
-editor=$window
-through_dialog "File Open" "$list"
+# The test has taken it; each Read plays what was made.
 focus_window "$window"
 : >"$audio.mark"
 words_heard() { "$speech_in_raw" "$audio" 2>/dev/null | wc -l; }
@@ -151,6 +151,10 @@ wait_message_box "closing with changes"
 close_message_box "$box"
 wait_for 10 not_viewable "$editor" || fail "the editor did not close once saved"
 grep -q '^"necessarys",""' "$list" || fail "the change was not saved: $(cat -A "$list")"
+# Recorded again, word 1 has a file of its own; the old recording has gone with the save.
+grep -q '^"because","because-2.wav"' "$list" || fail "word 1 does not name its new recording: $(cat -A "$list")"
+[ ! -e "$lists/because.wav" ] || fail "the old recording of word 1 was left behind"
+[ -z "$(find "$lists" -name '.*')" ] || fail "the save left files of its own: $(find "$lists" -name '.*')"
 # The test window loaded it again.
 focus_window "$window"
 xdotool key space

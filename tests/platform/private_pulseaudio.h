@@ -79,6 +79,12 @@ public:
         return run({"pactl", "--server=unix:" + socket(), "unload-module", "module-null-source"}) ==
                0;
     }
+    // A microphone plugged in (a null source loaded); true once done.
+    bool plugMicrophone() const
+    {
+        return run({"pactl", "--server=unix:" + socket(), "load-module", "module-null-source",
+                    "source_name=microphone"}) == 0;
+    }
     void pause() const { ::kill(m_pid, SIGSTOP); }
     void resume() const { ::kill(m_pid, SIGCONT); }
     void kill() { stop(SIGKILL); }

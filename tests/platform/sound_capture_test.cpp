@@ -435,6 +435,29 @@ TEST_P(UnavailableTest, SaysWhyAndDoesNotStart)
     EXPECT_FALSE(capture.recording());
 }
 
+// A microphone plugged in after the capture first looked, and pulled out again: the
+// sound server's list of devices, which SDL follows, says so without a restart.
+TEST_F(SoundCaptureTest, FollowsMicrophonesPluggedInAndPulledOut)
+{
+    PrivatePulseAudio server(PrivatePulseAudio::Microphone::None);
+    ASSERT_TRUE(server.ready()) << "pulseaudio is missing or would not start; the set-up "
+                                   "installs it";
+    ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    SoundCapture capture;
+    ASSERT_EQ(capture.unavailable().kind, CaptureProblem::Kind::NoMicrophone);
+    const auto becomes = [&capture](CaptureProblem::Kind kind) {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (capture.unavailable().kind != kind && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(20ms);
+        }
+        return capture.unavailable().kind == kind;
+    };
+    ASSERT_TRUE(server.plugMicrophone());
+    EXPECT_TRUE(becomes(CaptureProblem::Kind::None));
+    ASSERT_TRUE(server.unplugMicrophone());
+    EXPECT_TRUE(becomes(CaptureProblem::Kind::NoMicrophone));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnavailableTest,
     ::testing::Values(

@@ -123,6 +123,13 @@ private slots:
     void aFailedSaveLeavesTheListAndSaysWhy_data();
     void aFailedSaveLeavesTheListAndSaysWhy();
     void unsavedChangesAskBeforeClosing();
+    void twoWindowsNeverUndoEachOthersSave();
+    void aListsOwnRecordingsAreFoundWhateverTheCurrentFolder();
+    void aNewListIsOfferedToTheTestOnce();
+    void theRowsStayWhereTheyAreWhenANoteGoes();
+    void aLongSoundNameKeepsItsRowOnOneLine();
+    void eachVoiceIsNamedByTheRegionItsTagNames_data();
+    void eachVoiceIsNamedByTheRegionItsTagNames();
 };
 
 void EditorTest::newAndEditOpenOneEditor()
@@ -310,6 +317,19 @@ void EditorTest::withoutAMicrophoneRecordSaysWhy()
     QTest::keyClick(editor, Qt::Key_R, Qt::AltModifier);
     QTest::qWait(200);
     QCOMPARE(h.microphone.starts, 0);
+
+    // A microphone plugged in while the editor is open: Record turns on, the note goes.
+    h.microphone.unavailable.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->recordButton(0)->isEnabled(), 10000);
+    QVERIFY(!editor->recordingNote()->isVisible());
+    QCOMPARE(editor->recordButton(0)->accessibleDescription(), QString());
+    QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
+    QCOMPARE(h.microphone.starts, 1);
+    h.microphone.end(RecorderState::of(0.4));
+    // Pulled out again: off, with the reason.
+    h.microphone.unavailable = QStringLiteral("No microphone was found.");
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->recordButton(0)->isEnabled(), 10000);
+    QVERIFY(editor->recordingNote()->isVisible());
 }
 
 void EditorTest::aLostMicrophoneKeepsTheRowsSound()
@@ -502,7 +522,7 @@ void EditorTest::aSavedListIsTheTestsAndSpeaksItsLanguage()
     QTest::keyClick(editor->languageChoice(), Qt::Key_End);
     QTest::keyClick(editor->languageChoice(), Qt::Key_Up);
     QCOMPARE(editor->language(), std::string("fr"));
-    const QByteArray oldBecause = bytesOf(folder.filePath("because.wav"));
+    const QByteArray oldNecessary = bytesOf(folder.filePath("necessary.wav"));
 
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saved.count(), 1);
@@ -524,7 +544,11 @@ void EditorTest::aSavedListIsTheTestsAndSpeaksItsLanguage()
     QCOMPARE(readListLanguage(list.toStdString()), std::string("fr"));
     QCOMPARE(samplesOf(folder.filePath("ice-cream.wav")), RecorderState::of(0.5, 321).samples);
     QCOMPARE(bytesOf(folder.filePath("friend.flac")), bytesOf(elsewhere.filePath("bird.flac")));
-    QCOMPARE(bytesOf(folder.filePath("because.wav")), oldBecause);
+    QCOMPARE(bytesOf(folder.filePath("necessary.wav")), oldNecessary);
+    // The recordings the list made for its words and names no more have gone with them.
+    for (const char* gone : {"because.wav", "friend.wav", "beautiful.wav"}) {
+        QVERIFY2(!QFile::exists(folder.filePath(gone)), gone);
+    }
     // The rows now name the files; the recording is one.
     QCOMPARE(editor->rows()[0].sound.kind, SoundSource::Kind::Named);
     QCOMPARE(editor->soundStatus(0)->text(), QStringLiteral("ice-cream.wav, 0.5 s"));
@@ -584,7 +608,9 @@ void EditorTest::aNewListAsksWhereAndAboutSpaces()
     QCOMPARE(editor->word(2)->text(), QStringLiteral("friend"));
     QCOMPARE(entriesOf(path)[0], (WordEntry{"necessary", ""}));
     QCOMPARE(editor->windowTitle(), QStringLiteral("week 4.tst[*] - Orthavel"));
-    // A list made with New List... is not the test's until it is opened.
+    // A list made with New List... is offered to the test; not taken, it is not the
+    // test's until it is opened.
+    QCOMPARE(last(h.messages.questions), QStringLiteral("Take the test on week 4.tst now?"));
     QCOMPARE(h.form->board().Words()[2], std::string("friend"));
     QCOMPARE(h.form->board().listPath(), (kFixtures + "/ten.tst").toStdString());
     // Kept, a space stays.
@@ -625,14 +651,17 @@ void EditorTest::filesTheListDoesNotOwnAreReplacedOnlyWhenSaid()
     QVERIFY(editor->saveAs());
     QCOMPARE(entriesOf(path)[0].sound, std::string("friend-2.wav"));
     QCOMPARE(bytesOf(folder.filePath("friend.wav")), theirs);
-    // Recorded again and saved over its own list: its own file is replaced without a word.
+    // Recorded again and saved over its own list: its own file gives way to the new one,
+    // under a name of its own, without a word.
     const std::size_t asked = h.messages.questions.size();
     QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
     h.microphone.end(RecorderState::of(0.3, 77));
     QVERIFY(editor->save());
     QCOMPARE(h.messages.questions.size(), asked);
-    QCOMPARE(entriesOf(path)[0].sound, std::string("friend-2.wav"));
-    QCOMPARE(samplesOf(folder.filePath("friend-2.wav")), RecorderState::of(0.3, 77).samples);
+    QCOMPARE(entriesOf(path)[0].sound, std::string("friend-3.wav"));
+    QCOMPARE(samplesOf(folder.filePath("friend-3.wav")), RecorderState::of(0.3, 77).samples);
+    QVERIFY(!QFile::exists(folder.filePath("friend-2.wav")));
+    QCOMPARE(bytesOf(folder.filePath("friend.wav")), theirs);
     // Told to replace, it does.
     QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
     h.microphone.end(RecorderState::of(0.1, 5));
@@ -655,8 +684,8 @@ void EditorTest::aFailedSaveLeavesTheListAndSaysWhy_data()
                                       << "The list could not be written: the file name is not "
                                          "allowed there. The list and its sounds are as they were.";
     QTest::newRow("folder gone") << "gone"
-                                 << "The sound of word 1 could not be written: the folder is not "
-                                    "there. The list and its sounds are as they were.";
+                                 << "The list could not be written: the folder is not there. The "
+                                    "list and its sounds are as they were.";
 }
 
 void EditorTest::aFailedSaveLeavesTheListAndSaysWhy()
@@ -708,8 +737,13 @@ void EditorTest::unsavedChangesAskBeforeClosing()
     HARNESS(h, list);
     ListEditor* editor = openEditor(h, h.form->FileEditList());
     QVERIFY(editor != nullptr);
-    // Unchanged, it closes without a question.
+    // Unchanged, it closes without a question, by Escape too.
     QVERIFY(editor->close());
+    QVERIFY(h.messages.questions.empty());
+    QTRY_VERIFY(h.form->editor() == nullptr);
+    editor = openEditor(h, h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    QTest::keyClick(editor->word(3), Qt::Key_Escape);
     QVERIFY(h.messages.questions.empty());
     QTRY_VERIFY(h.form->editor() == nullptr);
 
@@ -729,6 +763,11 @@ void EditorTest::unsavedChangesAskBeforeClosing()
     QCoreApplication::processEvents();
     QCOMPARE(editor->word(0)->accessibleDescription(), sound);
     QTest::keyClick(editor->word(0), Qt::Key_Backspace);
+    // Escape asks as closing does.
+    h.messages.answers = {Choice::Cancel};
+    QTest::keyClick(editor->word(0), Qt::Key_Escape);
+    QCOMPARE(last(h.messages.questions), QStringLiteral("Save the changes to sample.tst?"));
+    QVERIFY(editor->isVisible());
     h.messages.answers = {Choice::Cancel};
     QVERIFY(!editor->close());
     QCOMPARE(last(h.messages.questions), QStringLiteral("Save the changes to sample.tst?"));
@@ -755,4 +794,194 @@ void EditorTest::unsavedChangesAskBeforeClosing()
 }
 
 QTEST_MAIN(EditorTest)
+// Two Orthavel windows edit one list: the second save is never made over the first
+// without asking; the teacher keeps both as a copy, replaces, or goes back. A sound of
+// the list changed on disk is asked about the same way.
+void EditorTest::twoWindowsNeverUndoEachOthersSave()
+{
+    QTemporaryDir folder;
+    const QString list = copyOfSample(folder);
+    HARNESS(first, list);
+    HARNESS(second, list);
+    ListEditor* a = openEditor(first, first.form->FileEditList());
+    ListEditor* b = openEditor(second, second.form->FileEditList());
+    QVERIFY(a != nullptr && b != nullptr);
+
+    a->word(4)->setText({});
+    QTest::keyClicks(a->word(4), QStringLiteral("apples"));
+    QVERIFY(a->save());
+    const QByteArray firstSave = bytesOf(list);
+    b->word(5)->setText({});
+    QTest::keyClicks(b->word(5), QStringLiteral("pears"));
+
+    // Back to the editor: nothing written.
+    second.messages.answers = {Choice::Cancel};
+    QVERIFY(!b->save());
+    QCOMPARE(last(second.messages.questions),
+             QStringLiteral("sample.tst has changed since the editor opened it."));
+    QCOMPARE(second.messages.offered.back(),
+             (std::vector<Choice>{Choice::SaveCopy, Choice::Replace, Choice::Cancel}));
+    QCOMPARE(bytesOf(list), firstSave);
+    QVERIFY(b->modified());
+
+    // Both kept: the second as a copy beside the first, which the editor edits from then on.
+    second.messages.answers = {Choice::SaveCopy};
+    const QString copy = folder.filePath("sample-2.tst");
+    second.dialog.saveAnswers = {copy};
+    QVERIFY(b->save());
+    QCOMPARE(second.dialog.saveSuggested.back(), copy);
+    QCOMPARE(bytesOf(list), firstSave);
+    QCOMPARE(entriesOf(copy)[5].word, std::string("pears"));
+    // As the second window read it, before the first one's save.
+    QCOMPARE(entriesOf(copy)[4].word, entriesOf(kSample + "/sample.tst")[4].word);
+    QCOMPARE(b->listPath(), copy.toStdString());
+
+    // Its sound changed on disk: asked again; replaced when told.
+    a->word(6)->setText({});
+    QTest::keyClicks(a->word(6), QStringLiteral("plums"));
+    QFile because(folder.filePath("because.wav"));
+    QVERIFY(because.open(QIODevice::Append) && because.write("changed elsewhere") > 0);
+    because.close();
+    first.messages.answers = {Choice::Replace};
+    const std::size_t asked = first.messages.questions.size();
+    QVERIFY(a->save());
+    QCOMPARE(first.messages.questions.size(), asked + 1);
+    QCOMPARE(entriesOf(list)[6].word, std::string("plums"));
+    // Its own saves are never taken for another's.
+    a->word(7)->setText({});
+    QTest::keyClicks(a->word(7), QStringLiteral("figs"));
+    QVERIFY(a->save());
+    QCOMPARE(first.messages.questions.size(), asked + 1);
+}
+
+// Started from another week's folder, which has its own friend.wav: the test, the editor
+// and Save As all take the list's own, found beside it first.
+void EditorTest::aListsOwnRecordingsAreFoundWhateverTheCurrentFolder()
+{
+    QTemporaryDir folder;
+    QTemporaryDir otherWeek;
+    QTemporaryDir saved;
+    const QString list = copyOfSample(folder);
+    QFile other(otherWeek.filePath("friend.wav"));
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another week's friend") > 0);
+    other.close();
+    ScopedWorkingFolder working(otherWeek.path());
+    QVERIFY(working.entered);
+    HARNESS(h, list);
+    QTest::mouseClick(h.form->Command1(1), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(h.sounds.played.back()), folder.filePath("friend.wav"));
+    ListEditor* editor = openEditor(h, h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(QString::fromStdString(editor->rows()[1].sound.path), folder.filePath("friend.wav"));
+    const QString copy = saved.filePath("week 5.tst");
+    h.dialog.saveAnswers = {copy};
+    QVERIFY(editor->saveAs());
+    QCOMPARE(bytesOf(saved.filePath("friend.wav")), bytesOf(folder.filePath("friend.wav")));
+}
+
+void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a region QLocale does not know") << "en-029"
+                                                    << "English (en-029)";
+    QTest::newRow("a region of the world") << "es-419"
+                                           << "Español, Latinoamérica (es-419)";
+    QTest::newRow("a country") << "pt-br"
+                               << "Português, Brasil (pt-br)";
+    QTest::newRow("a variant") << "en-gb-x-gbclan"
+                               << "English, United Kingdom (en-gb-x-gbclan)";
+    QTest::newRow("a language alone") << "de"
+                                      << "Deutsch (de)";
+}
+
+// Each voice by the region its own tag names, with the tag; the box shows the chosen one
+// whole, however long its name, once the voices have come.
+void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, name);
+    QCOMPARE(languageName(tag.toStdString()), name);
+
+    HARNESS(h);
+    h.sounds.voiceLanguages = {tag.toStdString()};
+    h.sounds.voicesLater = true;
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    h.sounds.tellVoices();
+    QComboBox* language = editor->languageChoice();
+    QTRY_COMPARE(language->count(), 2);
+    language->setCurrentIndex(1);
+    QCOMPARE(language->currentText(), name);
+    QTRY_VERIFY(language->width() >= language->fontMetrics().horizontalAdvance(name));
+}
+
+// A new list, once saved, is offered to the test; taken, the test follows its saves.
+void EditorTest::aNewListIsOfferedToTheTestOnce()
+{
+    QTemporaryDir folder;
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    for (int i = 0; i < kRowCount; ++i) {
+        QTest::keyClicks(editor->word(i), kTenWords[(i + 1) % kRowCount]);
+    }
+    const QString path = folder.filePath("week 6.tst");
+    h.dialog.saveAnswers = {path};
+    h.messages.answers = {Choice::TakeTest};
+    QVERIFY(editor->save());
+    QCOMPARE(last(h.messages.questions), QStringLiteral("Take the test on week 6.tst now?"));
+    QCOMPARE(h.messages.offered.back(), (std::vector<Choice>{Choice::TakeTest, Choice::NotNow}));
+    QCOMPARE(h.form->board().listPath(), path.toStdString());
+    QCOMPARE(h.form->board().Words()[0], kTenWords[1].toStdString());
+    // Saved again: the test has it at once, without a question.
+    const std::size_t asked = h.messages.questions.size();
+    editor->word(0)->setText({});
+    QTest::keyClicks(editor->word(0), QStringLiteral("island"));
+    QVERIFY(editor->save());
+    QCOMPARE(h.messages.questions.size(), asked);
+    QCOMPARE(h.form->board().Words()[0], std::string("island"));
+}
+
+// A note that appears grows the window; once it goes, the rows stay where they were,
+// with no band of space opened above the header or between them.
+void EditorTest::theRowsStayWhereTheyAreWhenANoteGoes()
+{
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    const int header = editor->word(0)->mapTo(editor, QPoint()).y();
+    const int last = editor->word(9)->mapTo(editor, QPoint()).y();
+    editor->word(0)->setFocus();
+    editor->word(0)->insert(QStringLiteral("say \"hi\""));
+    QTRY_VERIFY(editor->wordNote()->isVisible());
+    QTest::keyClicks(editor->word(0), QStringLiteral("hi"));
+    QTRY_VERIFY(!editor->wordNote()->isVisible());
+    QApplication::processEvents();
+    QCOMPARE(editor->word(0)->mapTo(editor, QPoint()).y(), header);
+    QCOMPARE(editor->word(9)->mapTo(editor, QPoint()).y(), last);
+}
+
+// A chosen file with a long name: the row shows it shortened in the middle, on one line
+// as its neighbours are; a screen reader and the tooltip have it whole.
+void EditorTest::aLongSoundNameKeepsItsRowOnOneLine()
+{
+    QTemporaryDir elsewhere;
+    const QString name =
+        QStringLiteral("Recording of the word beautiful by Mrs Smith, second take, May.wav");
+    QVERIFY(QFile::copy(kSample + "/beautiful.wav", elsewhere.filePath(name)));
+    HARNESS(h);
+    ListEditor* editor = openEditor(h, h.form->FileNewList());
+    QVERIFY(editor != nullptr);
+    h.dialog.soundAnswers = {elsewhere.filePath(name)};
+    QTest::mouseClick(editor->chooseButton(2), Qt::LeftButton);
+    QLabel* status = editor->soundStatus(2);
+    QTRY_VERIFY(status->text().endsWith(QStringLiteral(" s")));
+    QCOMPARE(status->text(), QStringLiteral("Recording of \u2026 take, May.wav, 1.0 s"));
+    QVERIFY(status->accessibleName().contains(name));
+    QVERIFY(status->toolTip().startsWith(name));
+    QApplication::processEvents();
+    QCOMPARE(status->height(), editor->soundStatus(1)->height());
+}
+
 #include "editor_test.moc"

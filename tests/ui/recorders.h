@@ -30,6 +30,16 @@ struct SoundLog {
     std::function<void()> finished;     // the last sound's, to be called as its end
     // What the voices speak, as the output answers when asked.
     std::vector<std::string> voiceLanguages = {"de", "en", "en-gb", "fr", "pt-br"};
+    // When set, the voices are told only when the test calls tellVoices(), as the real
+    // output tells them once its helper has started.
+    bool voicesLater = false;
+    std::function<void(std::vector<std::string>)> voicesAsked;
+    void tellVoices()
+    {
+        if (voicesAsked) {
+            voicesAsked(voiceLanguages);
+        }
+    }
 };
 
 class RecordingSoundOutput final : public SoundOutput {
@@ -45,6 +55,10 @@ public:
     }
     void languages(std::function<void(std::vector<std::string>)> done) override
     {
+        if (m_log.voicesLater) {
+            m_log.voicesAsked = std::move(done);
+            return;
+        }
         done(m_log.voiceLanguages);
     }
     // A file plays for a second when it is there and is not a ".txt", as a decoder would

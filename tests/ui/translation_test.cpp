@@ -360,6 +360,15 @@ QList<Question> everyEditorQuestion()
              .arg(QLocale().createSeparatedList({"because.wav", "february.wav", "island.wav"})),
          ListEditor::tr("Replace them with the new sounds, or give the new sounds other names?"),
          {Choice::OtherNames, Choice::Replace, Choice::Cancel}},
+        {ListEditor::tr("%1 has changed since the editor opened it.")
+             .arg(QStringLiteral("week 12 spellings.tst")),
+         ListEditor::tr("Another window or program has saved the list or changed its sounds. "
+                        "Keep both by saving yours as a copy, replace it with yours, or go back "
+                        "to the editor."),
+         {Choice::SaveCopy, Choice::Replace, Choice::Cancel}},
+        {Form1::tr("Take the test on %1 now?").arg(QStringLiteral("week 12 spellings.tst")),
+         Form1::tr("The test window still has the list it had before."),
+         {Choice::TakeTest, Choice::NotNow}},
         {ListEditor::tr("Save the new list?"), lost, save},
         {ListEditor::tr("Save the changes to %1?").arg(QStringLiteral("week 12 spellings.tst")),
          lost, save},

@@ -69,6 +69,20 @@ MessageBoxes::Choice QtMessageBoxes::ask(QWidget* parent, const QString& text,
                 box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Keep the Spaces"),
                               QMessageBox::AcceptRole);
             break;
+        case Choice::SaveCopy:
+            button =
+                box.addButton(QCoreApplication::translate("QtMessageBoxes", "Save as a &Copy..."),
+                              QMessageBox::AcceptRole);
+            break;
+        case Choice::TakeTest:
+            button = box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Take the Test"),
+                                   QMessageBox::AcceptRole);
+            break;
+        case Choice::NotNow:
+            button = box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Not Now"),
+                                   QMessageBox::RejectRole);
+            cancel = button;
+            break;
         }
         answers[button] = choice;
         if (answers.size() == 1) {

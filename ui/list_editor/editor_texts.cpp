@@ -61,7 +61,7 @@ QString ownName(QLocale::Language language)
 
 } // namespace
 
-QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
+QString soundStatusText(const SoundSource& sound, const SoundCheck& check, int shortName)
 {
     switch (sound.kind) {
     case SoundSource::Kind::Spoken:
@@ -78,7 +78,13 @@ QString soundStatusText(const SoundSource& sound, const SoundCheck& check)
         break;
     }
     const bool named = sound.kind == SoundSource::Kind::Named;
-    const QString name = fileNameOf(named ? sound.name : sound.path);
+    QString name = fileNameOf(named ? sound.name : sound.path);
+    if (shortName > 0 && name.size() > shortName) {
+        // The end holds the extension and, often, what tells takes apart ("take 2").
+        const qsizetype tail = shortName / 2;
+        const qsizetype head = shortName - tail - 1;
+        name = name.left(head) + QChar(0x2026) + name.right(tail);
+    }
     if (named && sound.path.empty()) {
         return Words::tr("spoken by the synthesiser: %1 is missing").arg(name);
     }
@@ -106,11 +112,17 @@ QString languageName(const std::string& tag)
     const bool region = parts.size() > 1 && (parts[1].size() == 2 || parts[1].size() == 3) &&
                         (parts[1].size() == 2 || parts[1].front().isDigit());
     const QString language = ownName(locale.language());
-    if (region) {
-        const QString territory = locale.nativeTerritoryName();
+    // The region the tag itself names, never the one QLocale falls back to: eSpeak NG's
+    // Caribbean English, "en-029", is no voice of the United States. A region QLocale does
+    // not know is left to the code, which is always shown.
+    const QLocale::Territory named =
+        region ? QLocale::codeToTerritory(parts[1]) : QLocale::AnyTerritory;
+    if (named != QLocale::AnyTerritory) {
+        const QLocale regional(locale.language(), named);
+        const QString territory =
+            regional.territory() == named ? regional.nativeTerritoryName() : QString();
         return Words::tr("%1, %2 (%3)")
-            .arg(language,
-                 territory.isEmpty() ? QLocale::territoryToString(locale.territory()) : territory,
+            .arg(language, territory.isEmpty() ? QLocale::territoryToString(named) : territory,
                  text);
     }
     return Words::tr("%1 (%2)").arg(language, text);

@@ -23,7 +23,10 @@ struct SoundCheck {
 
 // A row's sound as it stands: "recorded 0.8 s", "bird.mp3, 1.2 s", "spoken by the
 // synthesiser", or why a named file will be spoken instead.
-QString soundStatusText(const SoundSource& sound, const SoundCheck& check);
+// A file's name longer than `shortName` characters (0: any length) is shortened in its
+// middle, its start and its extension kept ("IMG_20240501_…_take_2.m4a"), so that the
+// text stays on one line; the whole name is for the screen reader and the tooltip.
+QString soundStatusText(const SoundSource& sound, const SoundCheck& check, int shortName = 0);
 
 // A language tag as a teacher knows it, in that language's own words: "Français (fr)",
 // "Português, Brasil (pt-br)", or the tag itself when it names no language the toolkit

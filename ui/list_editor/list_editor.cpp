@@ -2,7 +2,9 @@
 
 #include "audio/sound_file.h"
 #include "audio/wave_writer.h"
+#include "list_language.h"
 #include "list_word.h"
+#include "sound_naming.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
 #include "test_window/accessible_notices.h"
@@ -32,11 +34,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 namespace orthavel {
 
 namespace {
+
+constexpr int kMicrophoneWatchMs = 1000;
+// As many characters of a sound file's name as a row shows: a phone's own names
+// ("IMG_20240501_103512.m4a") whole, longer ones shortened in the middle.
+constexpr int kShortSoundName = 28;
 
 QString fromBytes(const std::string& bytes)
 {
@@ -95,8 +104,21 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
     AccessibleLineEdit::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("ListEditor"));
+    WordEntries entries = list.entries;
+    if (!m_path.empty()) {
+        // A save of this list cut short (a crash, a power cut) is finished or undone first;
+        // then the list is taken as it is on disk now, which another window may have saved
+        // since the test read it.
+        finishInterruptedSave(m_path);
+        m_onDisk = listOnDisk(m_path);
+        const auto read = readWordList(m_path);
+        if (const auto* now = std::get_if<WordEntries>(&read)) {
+            entries = *now;
+            m_languageTag = readListLanguage(m_path);
+        }
+    }
     for (int i = 0; i < kListEntries; ++i) {
-        const WordEntry& entry = list.entries[at(i)];
+        const WordEntry& entry = entries[at(i)];
         m_list[at(i)] = {entry.word, namedSound(entry.sound, m_path)};
     }
     //: The reason after "Recording is not available:"; the other reasons there are sentences of
@@ -117,6 +139,14 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
     });
     for (int i = 0; i < kListEntries; ++i) {
         checkSound(i);
+    }
+    if (m_seams.recorder != nullptr) {
+        // The sound server keeps the recorder's list of microphones up to date as they
+        // come and go; looking at it is cheap, so it is looked at once a second.
+        m_microphoneWatch = new QTimer(this);
+        m_microphoneWatch->setInterval(kMicrophoneWatchMs);
+        connect(m_microphoneWatch, &QTimer::timeout, this, &ListEditor::followMicrophones);
+        m_microphoneWatch->start();
     }
     setKeyRow(0);
     showAll();
@@ -220,6 +250,9 @@ void ListEditor::createRows()
 void ListEditor::createFooter()
 {
     auto* box = static_cast<QVBoxLayout*>(layout());
+    // The window never shrinks once a note has grown it: the room left when the note goes
+    // opens here, above the notes and the buttons, never as bands among the rows.
+    box->addStretch(1);
     m_wordNote = new QLabel;
     m_wordNote->setObjectName(QStringLiteral("WordNote"));
     m_wordNote->setWordWrap(true);
@@ -242,6 +275,9 @@ void ListEditor::createFooter()
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("Language"));
     m_language->setAccessibleName(tr("Language of the words"));
+    // The voices come after the window is first shown: the box grows to the longest of
+    // them, so that the chosen one is shown whole, its code included.
+    m_language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(m_language);
     m_save = new QPushButton(tr("&Save"));
     m_save->setObjectName(QStringLiteral("Save"));
@@ -304,6 +340,10 @@ void ListEditor::connectEvents()
     });
     auto* closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    // Escape closes the window as it does a dialog, asking about unsaved changes; an open
+    // list of the language box takes it first.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, &QWidget::close);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
                            [this](QWidget*, QWidget* now) { followFocus(now); });
 }
@@ -373,7 +413,10 @@ void ListEditor::showRow(int i)
     const bool recordingHere = m_recordingRow == i;
     const bool idle = m_recordingRow < 0;
     const QString status = soundStatusText(entry.sound, m_checks[at(i)]);
-    row.status->setText(status);
+    // Shown with a long file name shortened, so that the row keeps one line; heard and
+    // hovered whole.
+    row.status->setText(soundStatusText(entry.sound, m_checks[at(i)], kShortSoundName));
+    row.status->setToolTip(status);
     row.status->setAccessibleName(tr("Sound of word %1: %2").arg(number, status));
     // Heard with the word as the teacher tabs to it, since the sound's label takes no focus
     // (a refused word's reason takes its place until the word is typed again).
@@ -512,6 +555,25 @@ void ListEditor::wordRefused(int i, WordFault fault)
     m_rows[at(i)].word->setAccessibleDescription(wordFaultText(fault));
 }
 
+void ListEditor::followMicrophones()
+{
+    if (m_seams.recorder == nullptr || m_recordingRow >= 0) {
+        return;
+    }
+    const QString why = m_seams.recorder->unavailableReason();
+    if (why != m_unavailable) {
+        setUnavailable(why);
+    }
+}
+
+void ListEditor::setUnavailable(const QString& why)
+{
+    m_unavailable = why;
+    m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
+    m_recordingNote->setVisible(!m_unavailable.isEmpty());
+    showAll();
+}
+
 void ListEditor::recordClicked(int i)
 {
     if (m_recordingRow == i) {
@@ -566,12 +628,7 @@ void ListEditor::recordingEnded(int i, RecordedSound sound)
                 ? tr("The microphone was lost while word %1 was recorded.").arg(i + 1)
                 : tr("The recording of word %1 failed.").arg(i + 1),
             sound.reason);
-        if (m_seams.recorder != nullptr) {
-            m_unavailable = m_seams.recorder->unavailableReason();
-            m_recordingNote->setText(tr("Recording is not available: %1").arg(m_unavailable));
-            m_recordingNote->setVisible(!m_unavailable.isEmpty());
-            showAll();
-        }
+        followMicrophones();
         return;
     case RecordedSound::End::Stopped:
     case RecordedSound::End::TimeLimit:
@@ -685,15 +742,50 @@ bool ListEditor::saveAs()
     if (m_recordingRow >= 0 || !wordsReady()) {
         return false;
     }
-    const QString suggested =
-        m_path.empty() ? QDir(m_lastSoundFolder.isEmpty() ? QDir::homePath() : m_lastSoundFolder)
-                             .filePath(tr("new list") + QStringLiteral(".tst"))
-                       : fromBytes(m_path);
+    return saveAsFrom(m_path.empty()
+                          ? QDir(m_lastSoundFolder.isEmpty() ? QDir::homePath() : m_lastSoundFolder)
+                                .filePath(tr("new list") + QStringLiteral(".tst"))
+                          : fromBytes(m_path));
+}
+
+bool ListEditor::saveAsFrom(const QString& suggested)
+{
     const QString chosen = m_seams.files.showSaveList(this, suggested);
     if (chosen.isEmpty()) {
         return false;
     }
     return saveTo(toBytes(chosen));
+}
+
+bool ListEditor::unchangedOrAllowed(const std::string& path, bool& copied)
+{
+    copied = false;
+    std::error_code error;
+    if (m_path.empty() || !std::filesystem::equivalent(path, m_path, error) ||
+        listOnDisk(m_path) == m_onDisk) {
+        return true;
+    }
+    const QString name = QFileInfo(fromBytes(m_path)).fileName();
+    const auto answer = m_seams.messages.ask(
+        this, tr("%1 has changed since the editor opened it.").arg(name),
+        tr("Another window or program has saved the list or changed its sounds. Keep both by "
+           "saving yours as a copy, replace it with yours, or go back to the editor."),
+        {MessageBoxes::Choice::SaveCopy, MessageBoxes::Choice::Replace,
+         MessageBoxes::Choice::Cancel});
+    if (answer == MessageBoxes::Choice::Replace) {
+        return true;
+    }
+    if (answer == MessageBoxes::Choice::SaveCopy) {
+        // "week 3-2.tst", beside the other.
+        const QFileInfo info(fromBytes(m_path));
+        const std::string copy = firstFreeName(
+            toBytes(info.completeBaseName()), toBytes(info.suffix()), [&](const std::string& n) {
+                return n != toBytes(info.fileName()) &&
+                       !QFileInfo::exists(info.dir().filePath(fromBytes(n)));
+            });
+        copied = saveAsFrom(info.dir().filePath(fromBytes(copy)));
+    }
+    return false;
 }
 
 bool ListEditor::wordsReady()
@@ -740,7 +832,12 @@ bool ListEditor::wordsReady()
 
 bool ListEditor::saveTo(const std::string& path)
 {
-    const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path)};
+    bool copied = false;
+    if (!unchangedOrAllowed(path, copied)) {
+        return copied;
+    }
+    const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path),
+                                  removableSoundNames(path)};
     ListSavePlan plan = planListSave(request, ForeignFiles::Replace);
     if (!plan.foreign.empty()) {
         QStringList names;
@@ -761,9 +858,9 @@ bool ListEditor::saveTo(const std::string& path)
             plan = planListSave(request, ForeignFiles::Avoid);
         }
     }
-    const auto failure = carryOutListSave(
-        request, plan, [](const std::string& file, const RecordedSamples& recording) {
-            return writeWaveFile(file, recording.samples, recording.rate);
+    const auto failure =
+        carryOutListSave(request, plan, [](int fd, const RecordedSamples& recording) {
+            return writeWaveInto(fd, recording.samples, recording.rate);
         });
     if (failure) {
         m_seams.messages.show(this, MessageBoxes::Kind::Warning, tr("The list could not be saved."),
@@ -783,6 +880,7 @@ bool ListEditor::saveTo(const std::string& path)
         }
     }
     m_path = path;
+    m_onDisk = listOnDisk(path);
     setWindowModified(false);
     updateTitle();
     showAll();

@@ -27,6 +27,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTemporaryDir;
+class QTimer;
 
 namespace orthavel {
 
@@ -117,6 +118,11 @@ private:
     void followFocus(QWidget* focus);
     void setKeyRow(int i);
 
+    // Asks the recorder again whether a microphone can be used: one plugged in or pulled
+    // out while the editor is open turns Record on or off.
+    void followMicrophones();
+    void setUnavailable(const QString& why);
+
     void recordClicked(int i);
     void recordingEnded(int i, RecordedSound sound);
     void playClicked(int i);
@@ -130,8 +136,14 @@ private:
     // editor's own temporary folder, or none (the word is spoken).
     std::string playablePath(int i);
 
+    // Asks where, suggesting `suggested`, and saves there.
+    bool saveAsFrom(const QString& suggested);
     // Writes the list and its sounds to `path`, once wordsReady() has said yes.
     bool saveTo(const std::string& path);
+    // Whether a save to `path` may go ahead: the teacher is asked when the list there, or
+    // one of its sounds, has changed since the editor read it (another window, another
+    // program). False when the teacher went back or saved a copy instead (`copied`).
+    bool unchangedOrAllowed(const std::string& path, bool& copied);
     // Whether every word may be saved as it stands, asking about spaces at their ends.
     bool wordsReady();
     QString listFolder() const;
@@ -141,6 +153,8 @@ private:
     std::array<SoundCheck, kListEntries> m_checks{};
     std::string m_path;
     std::string m_languageTag;
+    // The list and its sounds on disk as the editor read or last saved them.
+    ListOnDisk m_onDisk;
     // Where recordings not yet saved are written to be played; made when first needed.
     std::unique_ptr<QTemporaryDir> m_scratch;
     int m_scratchFiles = 0;
@@ -154,6 +168,7 @@ private:
     QPushButton* m_saveAs = nullptr;
     QPushButton* m_close = nullptr;
     QString m_unavailable;
+    QTimer* m_microphoneWatch = nullptr;
     int m_recordingRow = -1;
     // The row whose word was last refused, its reason its description; or -1.
     int m_refusedRow = -1;

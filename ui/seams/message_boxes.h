@@ -23,6 +23,9 @@ public:
         OtherNames,   // keep those files and give the new ones other names
         RemoveSpaces, // take the spaces off the words' ends
         KeepSpaces,   // keep them
+        SaveCopy,     // keep both: save this one as a copy, under another name
+        TakeTest,     // take the test on the list just saved
+        NotNow,       // leave the test as it is
     };
     virtual ~MessageBoxes() = default;
     virtual void show(QWidget* parent, Kind kind, const QString& text,

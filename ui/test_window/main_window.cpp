@@ -2,6 +2,7 @@
 
 #include "atspi_screen_reader.h"
 #include "list_editor/list_editor.h"
+#include "list_save.h"
 #include "program_icon.h"
 #include "sound_path.h"
 #include "test_window/accessible_line_edit.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLayout>
@@ -374,6 +376,9 @@ bool Form1::loadAtStart(const std::string& path)
 
 bool Form1::loadList(const std::string& path, LoadCaller caller)
 {
+    // A save of the list cut short (a crash, a power cut) is finished or undone first, so
+    // that the test plays the sounds it was saved with.
+    finishInterruptedSave(path);
     if (const auto failure = m_board.LoadList(path)) {
         // The test stays exactly as it was; the teacher is told which file and why, at
         // start-up before the window opens, after File > Open over it.
@@ -423,6 +428,27 @@ void Form1::openEditor(EditorFor list)
         connect(m_editor, &ListEditor::saved, this, [this](const QString& path) {
             loadList(QFile::encodeName(path).toStdString(), LoadCaller::FileOpen);
         });
+    } else {
+        // A new list is offered to the test once, when it is first saved; from then on it
+        // is the test's only if the teacher said so.
+        connect(m_editor, &ListEditor::saved, this,
+                [this, asked = false](const QString& path) mutable {
+                    const std::string saved = QFile::encodeName(path).toStdString();
+                    if (asked || saved == m_board.listPath()) {
+                        if (saved == m_board.listPath()) {
+                            loadList(saved, LoadCaller::FileOpen);
+                        }
+                        return;
+                    }
+                    asked = true;
+                    const auto answer = m_seams.messages->ask(
+                        m_editor, tr("Take the test on %1 now?").arg(QFileInfo(path).fileName()),
+                        tr("The test window still has the list it had before."),
+                        {MessageBoxes::Choice::TakeTest, MessageBoxes::Choice::NotNow});
+                    if (answer == MessageBoxes::Choice::TakeTest) {
+                        loadList(saved, LoadCaller::FileOpen);
+                    }
+                });
     }
     m_editor->show();
     m_editor->activateWindow();
