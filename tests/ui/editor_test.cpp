@@ -322,7 +322,9 @@ void EditorTest::withoutAMicrophoneRecordSaysWhy()
     h.microphone.unavailable.clear();
     QTRY_VERIFY_WITH_TIMEOUT(editor->recordButton(0)->isEnabled(), 10000);
     QVERIFY(!editor->recordingNote()->isVisible());
-    QCOMPARE(editor->recordButton(0)->accessibleDescription(), QString());
+    // The button tells the row's sound again in place of the reason.
+    QCOMPARE(editor->recordButton(0)->accessibleDescription(),
+             QStringLiteral("spoken by the synthesiser"));
     QTest::mouseClick(editor->recordButton(0), Qt::LeftButton);
     QCOMPARE(h.microphone.starts, 1);
     h.microphone.end(RecorderState::of(0.4));
