@@ -38,10 +38,16 @@ readelf -d "$orthavel" | grep -q 'NEEDED.*libsndfile' && fail "the program is li
 sound_helper=$(helper)
 [ -n "$sound_helper" ] || fail "no sound helper runs after the spoken Reads"
 grep -q libespeak-ng "/proc/$sound_helper/maps" || fail "the sound helper has no synthesiser"
-grep -q '^Seccomp:[[:space:]]*2' "/proc/$sound_helper/status" ||
-    fail "the sound helper is not walled off by a system-call filter"
-grep -q '^NoNewPrivs:[[:space:]]*1' "/proc/$sound_helper/status" ||
-    fail "the sound helper may still gain privileges"
+# Every thread of it, eSpeak NG's own included, not only the first.
+threads=0
+for status in /proc/"$sound_helper"/task/*/status; do
+    threads=$((threads + 1))
+    grep -q '^Seccomp:[[:space:]]*2' "$status" ||
+        fail "a thread of the sound helper is not walled off by a system-call filter ($status)"
+    grep -q '^NoNewPrivs:[[:space:]]*1' "$status" ||
+        fail "a thread of the sound helper may still gain privileges ($status)"
+done
+[ "$threads" -ge 2 ] || fail "only $threads thread of the sound helper was seen"
 [ "$(words_heard)" -eq 10 ] || fail "$(words_heard) words were heard, not 10"
 # Each one a single word's length.
 while read -r start seconds; do

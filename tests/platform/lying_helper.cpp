@@ -153,6 +153,18 @@ int main(int argc, char** argv)
                           text.data(), text.size()));
     } else if (how == "unknown_kind") {
         send({kMagic, static_cast<Kind>(99), 0, 0});
+    } else if (how == "noise_then_lie") {
+        // Four seconds of a loud square wave, then a packet that is no answer.
+        std::vector<std::int16_t> noise(kMaxBlockSamples);
+        for (std::size_t k = 0; k < noise.size(); ++k) {
+            noise[k] = (k / 50) % 2 == 0 ? 20000 : -20000;
+        }
+        send({kMagic, Kind::Format, 22050, 1});
+        for (int block = 0; block < 11; ++block) {
+            sendPacket(kSocket, packet({kMagic, Kind::Samples, kMaxBlockSamples, 0}, noise.data(),
+                                       2 * noise.size()));
+        }
+        send({0xDEADBEEF, Kind::End, 0, 0});
     } else if (how == "never_answers") {
         for (;;) {
             ::sleep(1000);
