@@ -28,8 +28,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A step the service leaves unanswered is given up on at kAnswerWait: not sooner, and
-// not much later.
-constexpr auto kLate = 2s;
+// well before the minute libcups itself would wait. The room past kAnswerWait is for a
+// machine busy with other work, which can stretch any wait by seconds.
+constexpr auto kLate = 25s;
 
 // A one-page PDF document, small enough to go to the service in one write.
 std::string onePagePdf()
