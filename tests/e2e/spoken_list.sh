@@ -66,4 +66,36 @@ for row in "${!words[@]}"; do
     [ "$(pixel "$shot" 430 "$(row_y "$row")")" != "#00FFFF" ] ||
         fail "row $((row + 1)) was marked wrong"
 done
-echo "PASS: ten spoken words, all answered; screenshot in $shot"
+stop_pid "$pid"
+
+# Words that made eSpeak NG 1.51 read freed memory or abort in a process without walls
+# (an hour of fuzzing found the third), each before a real word: each is spoken or
+# silent, the program lives on, and the word after it is heard.
+finds=("$(printf '\xCD\xBC\xD5\xBC')" "$(printf '\xE2\xB1\x8F\xD5\xA9\xD7\x9C\xD7\x95\xD7\x9D')"
+    "$(printf "0'\xEA\xAA\x96\$\xE2\x99\x92\$\xE2\x99\x92\xEA\xAA\x96""1'0")")
+[ "$(printf '%s' "${finds[2]}" | wc -c)" -eq 19 ] || fail "the third find is not its 19 bytes"
+rows=("${finds[0]}" because "${finds[1]}" friend "${finds[2]}" island library different believe
+    separate)
+for word in "${rows[@]}"; do printf '"%s",""\r\n' "$word"; done >"$dir/finds.tst"
+rm -f "$audio"
+launch_window "$dir" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$orthavel" finds.tst
+# Nothing more is heard for a second and a half.
+settled() {
+    local before
+    before=$(words_heard)
+    sleep 1.5
+    [ "$(words_heard)" -eq "$before" ]
+}
+for row in 0 2 4; do
+    xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * row)) click 1
+    wait_for 30 settled || fail "the find in row $((row + 1)) went on speaking"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended on the find in row $((row + 1))"
+    before=$(words_heard)
+    xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * (row + 1))) click 1
+    heard_more() { [ "$(words_heard)" -gt "$before" ]; }
+    wait_for 20 heard_more || fail "the word after the find in row $((row + 1)) was not heard"
+done
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+stop_pid "$pid"
+echo "PASS: ten spoken words, all answered; screenshot in $shot; the word after each" \
+    "eSpeak NG find was heard"
