@@ -84,6 +84,10 @@ bool installFilter(int socket)
                                     SCMP_SYS(rt_sigreturn),
                                     SCMP_SYS(rt_sigprocmask),
                                     SCMP_SYS(sigaltstack),
+                                    // What a thread started before the walls, but not yet
+                                    // running, asks for first; glibc ends the process when
+                                    // it is refused.
+                                    SCMP_SYS(rseq),
                                     SCMP_SYS(exit),
                                     SCMP_SYS(exit_group),
                                 });

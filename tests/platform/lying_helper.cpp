@@ -62,9 +62,22 @@ void leaveAChild()
     ::waitpid(child, nullptr, 0);
 }
 
-// A thread started first, then a filter on the main thread alone: what the helper's
-// walls were before they were put on every thread.
-[[noreturn]] void wallOffOneThreadOnly()
+// Answers every request with a tenth of a second of sound, for as long as it is asked.
+int answerHonestly()
+{
+    std::vector<unsigned char> request(kMaxPacketBytes);
+    while (::recv(kSocket, request.data(), request.size(), 0) > 0) {
+        send({kMagic, Kind::Format, 22050, 1});
+        send({kMagic, Kind::Samples, 2205, 0}, 2 * 2205);
+        send({kMagic, Kind::End, 0, 0});
+    }
+    return 0;
+}
+
+// A thread started first, then a filter on the main thread alone, what the helper's
+// walls were before they were put on every thread; then honest answers, which the
+// program must not take.
+int wallOffOneThreadOnly()
 {
     std::thread([] {
         for (;;) {
@@ -74,12 +87,10 @@ void leaveAChild()
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
     if (filter == nullptr || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         seccomp_load(filter) != 0) {
-        ::_exit(1);
+        return 1;
     }
     send({kMagic, Kind::Ready, 0, 0});
-    for (;;) {
-        ::sleep(1000);
-    }
+    return answerHonestly();
 }
 
 } // namespace
@@ -97,7 +108,7 @@ int main(int argc, char** argv)
     if (how == "leaves_a_child") {
         leaveAChild();
     } else if (how == "one_thread_walled_off") {
-        wallOffOneThreadOnly();
+        return wallOffOneThreadOnly();
     }
     if (!orthavel::helper::wallOff(kSocket, std::atoi(argv[1]))) {
         return 1;
@@ -110,13 +121,7 @@ int main(int argc, char** argv)
     send({kMagic, Kind::Ready, 0, 0});
     std::vector<unsigned char> request(kMaxPacketBytes);
     if (how == "honest") {
-        // A tenth of a second of sound for every request, as long as it is asked.
-        while (::recv(kSocket, request.data(), request.size(), 0) > 0) {
-            send({kMagic, Kind::Format, 22050, 1});
-            send({kMagic, Kind::Samples, 2205, 0}, 2 * 2205);
-            send({kMagic, Kind::End, 0, 0});
-        }
-        return 0;
+        return answerHonestly();
     }
     if (::recv(kSocket, request.data(), request.size(), 0) <= 0) {
         return 1;

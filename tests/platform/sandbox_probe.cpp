@@ -124,6 +124,9 @@ int main(int argc, char** argv)
     const int clients[2] = {::socket(AF_INET, SOCK_STREAM, 0), ::socket(AF_INET, SOCK_STREAM, 0)};
 
     Worker worker;
+    // Walled off once the thread runs, as eSpeak NG's has long been running when the
+    // helper walls itself off.
+    worker.run([] {});
     if (!orthavel::helper::wallOff(STDERR_FILENO, parent)) {
         ::dprintf(STDERR_FILENO, "walls not put up\n");
         return 3;
