@@ -47,7 +47,8 @@ public:
         Done,         // every sample of the sound has been handed on
         CannotDecode, // the helper could not decode the file
         CannotSpeak,  // the helper had no voice or nothing to say
-        Failed,       // no helper, or it crashed, hung or answered out of turn
+        Failed,       // no helper, or it crashed, hung or answered out of turn (on this
+                      // request, or on the same file or word within kHoldBack)
     };
 
     struct Sinks {
