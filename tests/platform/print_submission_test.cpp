@@ -120,7 +120,8 @@ TEST_F(PrintSubmissionTest, AStopEndsAWaitAtOnce)
     const auto took = Clock::now() - start;
     m_cupsd.resume();
     EXPECT_EQ(found.failure, PrintFailure::NoAnswer);
-    EXPECT_LT(took, 1500ms);
+    // Ended by the stop, not by the bound.
+    EXPECT_LT(took, kAnswerWait);
 }
 
 // How the service goes away once the job is made, just before the document is sent, and

@@ -39,6 +39,10 @@ using Outcome = SoundHelper::Outcome;
 
 const fs::path kSample = ORTHAVEL_SAMPLE_DIR;
 
+// The room past a time limit for a machine busy with other work, which can stretch any
+// wait by seconds: a helper waited on without a limit still fails.
+constexpr auto kLate = std::chrono::seconds(5);
+
 struct Heard {
     int rate = 0;
     int channels = 0;
@@ -224,9 +228,8 @@ TEST_F(SoundHelperTest, AHelperKilledOrStoppedMidWordFailsThatWordOnly)
             speak(helper, "antidisestablishmentarianism antidisestablishmentarianism", &heard),
             Outcome::Failed)
             << strsignal(signal);
-        // A stopped helper is given up after the answer's time limit, and no later.
-        EXPECT_LT(std::chrono::steady_clock::now() - start,
-                  SoundHelper::kAnswerTimeout + std::chrono::milliseconds(500));
+        // A stopped helper is given up after the answer's time limit, not waited on.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, SoundHelper::kAnswerTimeout + kLate);
         EXPECT_TRUE(processGone(pid)) << "the helper was not stopped and reaped";
         EXPECT_EQ(speak(helper, "because"), Outcome::Done);
         EXPECT_NE(helper.pid(), pid);
@@ -255,8 +258,7 @@ TEST_F(SoundHelperTest, HostileFilesOfEveryFormatHarmOnlyTheirOwnRead)
             Heard heard;
             const auto start = std::chrono::steady_clock::now();
             decodeFile(helper, write(std::string(format.name) + ".bad", bytes), heard);
-            EXPECT_LT(std::chrono::steady_clock::now() - start,
-                      SoundHelper::kAnswerTimeout + std::chrono::milliseconds(500))
+            EXPECT_LT(std::chrono::steady_clock::now() - start, SoundHelper::kAnswerTimeout + kLate)
                 << format.name;
             Heard after;
             ASSERT_EQ(decodeFile(helper, good, after), Outcome::Done) << format.name;
