@@ -96,6 +96,21 @@ for row in 0 2 4; do
     wait_for 20 heard_more || fail "the word after the find in row $((row + 1)) was not heard"
 done
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
+
+# A helper killed between two Reads costs no Read: the next one is heard at once.
+wait_for 30 settled || fail "the last word went on speaking"
+killed=$(helper)
+[ -n "$killed" ] || fail "no sound helper runs after the finds"
+kill -KILL "$killed"
+# Ended, and left to the program to reap.
+gone() { [ ! -e "/proc/$killed" ] || grep -q '^State:[[:space:]]*Z' "/proc/$killed/status"; }
+wait_for 10 gone || fail "the killed helper lived on"
+before=$(words_heard)
+xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * 6)) click 1
+heard_more() { [ "$(words_heard)" -gt "$before" ]; }
+wait_for 20 heard_more || fail "the Read after the helper was killed was not heard"
+replacement=$(helper)
+[ -n "$replacement" ] && [ "$replacement" != "$killed" ] || fail "the killed helper was not replaced"
 stop_pid "$pid"
 echo "PASS: ten spoken words, all answered; screenshot in $shot; the word after each" \
-    "eSpeak NG find was heard"
+    "eSpeak NG find was heard, and the Read after the helper was killed"
