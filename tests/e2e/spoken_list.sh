@@ -86,13 +86,14 @@ settled() {
     sleep 1.5
     [ "$(words_heard)" -eq "$before" ]
 }
+# More words heard than $before.
+heard_more() { [ "$(words_heard)" -gt "$before" ]; }
 for row in 0 2 4; do
     xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * row)) click 1
     wait_for 30 settled || fail "the find in row $((row + 1)) went on speaking"
     kill -0 "$pid" 2>/dev/null || fail "the program ended on the find in row $((row + 1))"
     before=$(words_heard)
     xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * (row + 1))) click 1
-    heard_more() { [ "$(words_heard)" -gt "$before" ]; }
     wait_for 20 heard_more || fail "the word after the find in row $((row + 1)) was not heard"
 done
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
@@ -107,10 +108,11 @@ gone() { [ ! -e "/proc/$killed" ] || grep -q '^State:[[:space:]]*Z' "/proc/$kill
 wait_for 10 gone || fail "the killed helper lived on"
 before=$(words_heard)
 xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * 6)) click 1
-heard_more() { [ "$(words_heard)" -gt "$before" ]; }
 wait_for 20 heard_more || fail "the Read after the helper was killed was not heard"
 replacement=$(helper)
-[ -n "$replacement" ] && [ "$replacement" != "$killed" ] || fail "the killed helper was not replaced"
+if [ -z "$replacement" ] || [ "$replacement" = "$killed" ]; then
+    fail "the killed helper was not replaced"
+fi
 stop_pid "$pid"
 echo "PASS: ten spoken words, all answered; screenshot in $shot; the word after each" \
     "eSpeak NG find was heard, and the Read after the helper was killed"
