@@ -88,13 +88,16 @@ void SdlSoundPlayer::measure(const std::string& path, std::function<void(double 
 void SdlSoundPlayer::play(const std::string& path, const std::string& word,
                           const std::string& language, std::function<void()> finished)
 {
-    // The sound playing now stops at once, whatever the thread is doing.
-    ++m_generation;
-    if (const std::uint32_t device = m_device.load(); device != 0) {
-        lazyApi<SdlApi>()->ClearQueuedAudio(device);
-    }
     {
+        // The sound playing now stops at once, whatever the thread is doing.
         const std::lock_guard lock(m_mutex);
+        {
+            const std::lock_guard queueing(m_queueMutex);
+            ++m_generation;
+            if (const std::uint32_t device = m_device.load(); device != 0) {
+                lazyApi<SdlApi>()->ClearQueuedAudio(device);
+            }
+        }
         m_next = Request{path, word, language, std::move(finished)};
         if (!m_thread.joinable()) {
             m_thread = std::thread([this] { run(); });
@@ -233,6 +236,7 @@ struct SdlSoundPlayer::Output {
 
     void samples(const std::int16_t* samples, std::size_t count)
     {
+        const std::lock_guard queueing(player.m_queueMutex);
         if (!usable || !current()) {
             return;
         }
@@ -248,9 +252,28 @@ struct SdlSoundPlayer::Output {
     // What the converter holds, after the last block.
     void finish()
     {
+        const std::lock_guard queueing(player.m_queueMutex);
         if (stream != nullptr && usable && current() &&
             lazyApi<SdlApi>()->AudioStreamFlush(stream) == 0) {
             drain();
+        }
+    }
+
+    // An answer refused part-way: what it had queued is not played.
+    void abandon()
+    {
+        const std::lock_guard queueing(player.m_queueMutex);
+        if (started && current()) {
+            lazyApi<SdlApi>()->ClearQueuedAudio(player.m_device);
+        }
+    }
+
+    void end(SoundHelper::Outcome outcome)
+    {
+        if (outcome == SoundHelper::Outcome::Failed) {
+            abandon();
+        } else {
+            finish();
         }
     }
 
@@ -296,10 +319,10 @@ void SdlSoundPlayer::handle(const Request& request, std::uint64_t generation)
         Output output{*this, generation};
         outcome = m_helper.decode(fd, sinks(output));
         ::close(fd);
-        output.finish();
+        output.end(outcome);
     }
     // A file that is not a sound the helper decodes is spoken, as a missing one is; a
-    // helper that failed on it leaves this Read silent.
+    // helper that failed on it leaves this Read silent, none of its answer played.
     if (outcome != SoundHelper::Outcome::CannotDecode || m_generation.load() != generation) {
         return;
     }
@@ -307,8 +330,7 @@ void SdlSoundPlayer::handle(const Request& request, std::uint64_t generation)
     if (!text.empty()) {
         m_helper.setLanguage(request.language);
         Output output{*this, generation};
-        m_helper.speak(text, sinks(output));
-        output.finish();
+        output.end(m_helper.speak(text, sinks(output)));
     }
 }
 

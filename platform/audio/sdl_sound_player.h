@@ -99,7 +99,12 @@ private:
     std::vector<std::function<void()>> m_jobs;
     bool m_busy = false;
     bool m_quit = false;
+    // The sound being played: changed with m_next, under m_mutex, so that the thread
+    // takes a request and its generation together.
     std::atomic<std::uint64_t> m_generation{0};
+    // Held while samples go into the device's queue and while the queue is cleared, so
+    // that none of a stopped sound's samples go in after it was cleared.
+    std::mutex m_queueMutex;
     std::atomic<int> m_helperPid{-1};
     std::thread m_thread;
 

@@ -111,6 +111,10 @@ bool decodeSound(const unsigned char* bytes, std::size_t size, int maxSeconds,
         const bool floating = encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE;
         std::vector<float> floats(floating ? block.size() : 0);
         sf_count_t left = static_cast<sf_count_t>(info.samplerate) * maxSeconds;
+#if defined(ORTHAVEL_FUZZ_DECODE_FRAMES)
+        // The fuzz build decodes the start of a sound only (see wave_fuzzer.cpp).
+        left = std::min<sf_count_t>(left, ORTHAVEL_FUZZ_DECODE_FRAMES);
+#endif
         while (left > 0) {
             const sf_count_t want = std::min<sf_count_t>(left, static_cast<sf_count_t>(frames));
             const sf_count_t got = floating ? sf_readf_float(file, floats.data(), want)

@@ -2,6 +2,7 @@
 
 #include "regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -26,10 +27,22 @@ int openSoundFile(const std::string& path)
 
 bool readSoundFile(int fd, std::vector<unsigned char>& bytes)
 {
-    // One byte past the bound tells a file that grew since it was opened.
-    bytes.resize(kMaxSoundBytes + 1);
+    // Room for the file as large as it says it is, and one byte past that: it grows,
+    // up to one byte past the bound, only for a file that grew since it was opened.
+    struct stat info {};
+    std::size_t room = 64 * 1024;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        room = std::min(static_cast<std::size_t>(info.st_size), kMaxSoundBytes) + 1;
+    }
+    bytes.resize(room);
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > kMaxSoundBytes) {
+                break;
+            }
+            bytes.resize(std::min(2 * bytes.size(), kMaxSoundBytes + 1));
+        }
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) {
             continue;

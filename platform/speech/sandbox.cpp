@@ -48,38 +48,49 @@ bool installFilter(int socket)
     if (filter == nullptr) {
         return false;
     }
+    // On every thread at once, the ones the libraries started already (eSpeak NG's) with
+    // the caller's no-new-privileges, or on none: loading fails when one cannot be
+    // synchronised. A thread started later inherits it. A call made as another
+    // architecture (i386, x32), which the rules below could not tell apart, kills the
+    // whole process rather than the one thread.
+    bool ok = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 &&
+              seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0;
     const pid_t self = ::getpid();
-    bool ok = allowAll(filter, {
-                                   SCMP_SYS(read),
-                                   SCMP_SYS(readv),
-                                   SCMP_SYS(pread64),
-                                   SCMP_SYS(recvmsg),
-                                   SCMP_SYS(recvfrom),
-                                   SCMP_SYS(lseek),
-                                   SCMP_SYS(fstat),
-                                   SCMP_SYS(newfstatat),
-                                   SCMP_SYS(close),
-                                   SCMP_SYS(poll),
-                                   SCMP_SYS(ppoll),
-                                   SCMP_SYS(brk),
-                                   SCMP_SYS(munmap),
-                                   SCMP_SYS(mremap),
-                                   SCMP_SYS(madvise),
-                                   SCMP_SYS(futex),
-                                   SCMP_SYS(sched_yield),
-                                   SCMP_SYS(nanosleep),
-                                   SCMP_SYS(clock_nanosleep),
-                                   SCMP_SYS(clock_gettime),
-                                   SCMP_SYS(gettimeofday),
-                                   SCMP_SYS(getrandom),
-                                   SCMP_SYS(getpid),
-                                   SCMP_SYS(gettid),
-                                   SCMP_SYS(rt_sigreturn),
-                                   SCMP_SYS(rt_sigprocmask),
-                                   SCMP_SYS(sigaltstack),
-                                   SCMP_SYS(exit),
-                                   SCMP_SYS(exit_group),
-                               });
+    ok = ok && allowAll(filter, {
+                                    SCMP_SYS(read),
+                                    SCMP_SYS(readv),
+                                    SCMP_SYS(pread64),
+                                    SCMP_SYS(recvmsg),
+                                    SCMP_SYS(recvfrom),
+                                    SCMP_SYS(lseek),
+                                    SCMP_SYS(fstat),
+                                    SCMP_SYS(newfstatat),
+                                    SCMP_SYS(close),
+                                    SCMP_SYS(poll),
+                                    SCMP_SYS(ppoll),
+                                    SCMP_SYS(brk),
+                                    SCMP_SYS(munmap),
+                                    SCMP_SYS(mremap),
+                                    SCMP_SYS(madvise),
+                                    SCMP_SYS(futex),
+                                    SCMP_SYS(sched_yield),
+                                    SCMP_SYS(nanosleep),
+                                    SCMP_SYS(clock_nanosleep),
+                                    SCMP_SYS(clock_gettime),
+                                    SCMP_SYS(gettimeofday),
+                                    SCMP_SYS(getrandom),
+                                    SCMP_SYS(getpid),
+                                    SCMP_SYS(gettid),
+                                    SCMP_SYS(rt_sigreturn),
+                                    SCMP_SYS(rt_sigprocmask),
+                                    SCMP_SYS(sigaltstack),
+                                    // What a thread started before the walls, but not yet
+                                    // running, asks for first; glibc ends the process when
+                                    // it is refused.
+                                    SCMP_SYS(rseq),
+                                    SCMP_SYS(exit),
+                                    SCMP_SYS(exit_group),
+                                });
     // Memory, but never executable: no code arrives after the filter.
     ok = ok &&
          seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 1,
@@ -114,7 +125,7 @@ bool wallOff(int socket, int parent)
         return false;
     }
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || !limit(RLIMIT_CPU, kMaxCpuSeconds) ||
-        !limit(RLIMIT_NOFILE, 64) || !limit(RLIMIT_CORE, 0) ||
+        !limit(RLIMIT_NOFILE, 64) || !limit(RLIMIT_CORE, 0) || !limit(RLIMIT_FSIZE, 0) ||
         (!underAddressSanitizer() && !limit(RLIMIT_AS, kMaxAddressSpaceBytes))) {
         return false;
     }

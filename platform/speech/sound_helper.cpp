@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +86,44 @@ std::optional<std::vector<unsigned char>> receivePacket(int socket, Clock::time_
     }
 }
 
+// Every thread of the process `pid` under a system-call filter and unable to gain
+// privileges, as /proc tells it; false when that cannot be told.
+bool everyThreadWalledOff(pid_t pid)
+{
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    int seen = 0;
+    for (std::filesystem::directory_iterator task(tasks, error), end; !error && task != end;
+         task.increment(error)) {
+        std::ifstream status(task->path() / "status");
+        if (!status) {
+            // A thread that has ended since the listing is no thread outside the walls.
+            if (std::filesystem::exists(task->path(), error)) {
+                return false;
+            }
+            continue;
+        }
+        bool filtered = false;
+        bool noNewPrivileges = false;
+        for (std::string line; std::getline(status, line);) {
+            const auto value = [&line](const std::string& key) {
+                if (line.rfind(key, 0) != 0) {
+                    return std::string();
+                }
+                const std::size_t start = line.find_first_not_of(" \t", key.size());
+                return start == std::string::npos ? std::string() : line.substr(start);
+            };
+            filtered = filtered || value("Seccomp:") == "2";
+            noNewPrivileges = noNewPrivileges || value("NoNewPrivs:") == "1";
+        }
+        if (!filtered || !noNewPrivileges) {
+            return false;
+        }
+        ++seen;
+    }
+    return !error && seen > 0;
+}
+
 } // namespace
 
 std::string installedSoundHelper()
@@ -122,17 +162,6 @@ bool SoundHelper::start()
     if (m_program.empty()) {
         return false;
     }
-    const Clock::time_point now = Clock::now();
-    while (!m_starts.empty() && now - m_starts.front() > std::chrono::minutes(1)) {
-        m_starts.pop_front();
-    }
-    if (m_startOwed) {
-        m_startOwed = false;
-    } else if (static_cast<int>(m_starts.size()) >= kMaxStartsPerMinute) {
-        return false;
-    } else {
-        m_starts.push_back(now);
-    }
 
     std::array<int, 2> pair{};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair.data()) != 0) {
@@ -146,13 +175,17 @@ bool SoundHelper::start()
         ::close(pair[0]);
         return false;
     }
+    // Nothing of the program's terminal or files: what the libraries in the helper say
+    // goes nowhere.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, child, kHelperSocket);
     posix_spawn_file_actions_addclosefrom_np(&actions, kHelperSocket + 1);
-    // The program's signal mask and handlers are not the helper's.
+    // The program's signal mask and handlers are not the helper's; and it leads a process
+    // group of its own, which ends with it, whatever it may have started.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -161,7 +194,9 @@ bool SoundHelper::start()
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                              POSIX_SPAWN_SETPGROUP);
     const std::string parent = std::to_string(::getpid());
     // A tag, checked when it was set: never more than one argument, never a command line.
     std::array<char*, 4> argv{
@@ -179,7 +214,29 @@ bool SoundHelper::start()
     }
     m_socket = pair[0];
     m_pid = pid;
+    // Ready, and seen walled off on every thread, or not used at all.
+    const auto bytes = receivePacket(m_socket, Clock::now() + kStartTimeout);
+    const auto ready = bytes ? helper::readAnswer(bytes->data(), bytes->size()) : std::nullopt;
+    if (!ready || ready->kind != helper::Kind::Ready || !everyThreadWalledOff(m_pid)) {
+        stop(true);
+        return false;
+    }
     return true;
+}
+
+bool SoundHelper::alive() const
+{
+    if (m_pid <= 0 || m_socket < 0) {
+        return false;
+    }
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid == m_pid) {
+        return false;
+    }
+    // Between requests the socket has nothing to say: a hang-up, or a packet unasked for.
+    pollfd wait{m_socket, POLLIN, 0};
+    return ::poll(&wait, 1, 0) == 0;
 }
 
 void SoundHelper::stop(bool kill)
@@ -194,13 +251,18 @@ void SoundHelper::stop(bool kill)
     // With its socket closed the helper ends by itself; one that does not is killed.
     if (!kill) {
         for (int tries = 0; tries < 50; ++tries) {
-            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return;
+            siginfo_t info{};
+            if (::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) !=
+                    0 ||
+                info.si_pid == m_pid) {
+                break;
             }
             ::usleep(2000);
         }
     }
+    // Its whole group, while it is not yet reaped and its id still names the group: no
+    // process it may have started outlives it.
+    ::kill(-m_pid, SIGKILL);
     ::kill(m_pid, SIGKILL);
     while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
     }
@@ -209,7 +271,15 @@ void SoundHelper::stop(bool kill)
 
 SoundHelper::Outcome SoundHelper::decode(int fd, const Sinks& sinks)
 {
-    return exchange(helper::packet({helper::kMagic, helper::Kind::Decode, 0, 0}), fd, sinks);
+    // The file as it is now: one changed since (recorded again, say) is tried afresh.
+    struct stat file {};
+    std::string input;
+    if (::fstat(fd, &file) == 0) {
+        input = "file " + std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino) + ":" +
+                std::to_string(file.st_size) + ":" + std::to_string(file.st_mtim.tv_sec) + "." +
+                std::to_string(file.st_mtim.tv_nsec);
+    }
+    return exchange(helper::packet({helper::kMagic, helper::Kind::Decode, 0, 0}), fd, sinks, input);
 }
 
 SoundHelper::Outcome SoundHelper::speak(const std::string& text, const Sinks& sinks)
@@ -220,7 +290,7 @@ SoundHelper::Outcome SoundHelper::speak(const std::string& text, const Sinks& si
     return exchange(helper::packet({helper::kMagic, helper::Kind::Speak,
                                     static_cast<std::uint32_t>(text.size()), 0},
                                    text.data(), text.size()),
-                    -1, sinks);
+                    -1, sinks, "word " + m_language + " " + text);
 }
 
 void SoundHelper::setLanguage(const std::string& language)
@@ -230,10 +300,7 @@ void SoundHelper::setLanguage(const std::string& language)
         return;
     }
     m_language = wanted;
-    if (m_pid > 0) {
-        stop(false);
-        m_startOwed = true;
-    }
+    stop(false);
 }
 
 std::vector<std::string> SoundHelper::languages()
@@ -241,7 +308,7 @@ std::vector<std::string> SoundHelper::languages()
     std::string text;
     const Sinks none{[](int, int) {}, [](const std::int16_t*, std::size_t) {}};
     if (exchange(helper::packet({helper::kMagic, helper::Kind::Languages, 0, 0}), -1, none,
-                 &text) != Outcome::Done) {
+                 "languages", &text) != Outcome::Done) {
         return {};
     }
     // Outside data like any other answer: only tags, each once.
@@ -262,13 +329,46 @@ std::vector<std::string> SoundHelper::languages()
 }
 
 SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& request, int fd,
-                                           const Sinks& sinks, std::string* text)
+                                           const Sinks& sinks, const std::string& input,
+                                           std::string* text)
 {
-    if (!start() || !helper::sendPacket(m_socket, request, fd)) {
+    const Clock::time_point now = Clock::now();
+    std::erase_if(m_heldBack,
+                  [now](const auto& failed) { return now - failed.second > kHoldBack; });
+    if (!input.empty() && m_heldBack.count(input) != 0) {
+        return Outcome::Failed;
+    }
+    // A helper that died since the last request, or says what it was not asked, is
+    // replaced now, for this request; so is one that goes as the request is sent.
+    const bool running = alive();
+    if (!running) {
+        stop(true);
+    }
+    bool sent = start() && helper::sendPacket(m_socket, request, fd);
+    if (!sent && running) {
+        stop(true);
+        sent = start() && helper::sendPacket(m_socket, request, fd);
+    }
+    if (!sent) {
         stop(true);
         return Outcome::Failed;
     }
-    const Clock::time_point deadline = Clock::now() + kAnswerTimeout;
+    const Outcome outcome = answer(sinks, text);
+    if (outcome == Outcome::Failed && !input.empty()) {
+        m_heldBack[input] = Clock::now();
+    }
+    return outcome;
+}
+
+SoundHelper::Outcome SoundHelper::answer(const Sinks& sinks, std::string* text)
+{
+    Clock::time_point deadline = Clock::now() + kAnswerTimeout;
+    // The program's own time with the samples is added back: the bound is the helper's.
+    const auto handOn = [&deadline](const auto& sink) {
+        const Clock::time_point before = Clock::now();
+        sink();
+        deadline += Clock::now() - before;
+    };
     // A format, then samples in that format, then the end; samples with no format before
     // them, or more than the longest sound holds, are out of turn.
     bool formatSeen = false;
@@ -298,7 +398,7 @@ SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& req
             formatSeen = true;
             samplesLeft = static_cast<std::size_t>(answer->rate) *
                           static_cast<std::size_t>(answer->channels) * helper::kMaxSoundSeconds;
-            sinks.format(answer->rate, answer->channels);
+            handOn([&] { sinks.format(answer->rate, answer->channels); });
             break;
         case helper::Kind::Samples:
             if (!formatSeen || answer->samples.size() > samplesLeft) {
@@ -306,7 +406,7 @@ SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& req
                 return Outcome::Failed;
             }
             samplesLeft -= answer->samples.size();
-            sinks.samples(answer->samples.data(), answer->samples.size());
+            handOn([&] { sinks.samples(answer->samples.data(), answer->samples.size()); });
             break;
         case helper::Kind::End:
             switch (answer->result) {

@@ -1,15 +1,19 @@
 #pragma once
 
 // The program's side of the sound helper (sound_helper_main.cpp): starts it on the first
-// request, keeps it for the session, and takes its answers as outside data. A helper
-// that crashes, hangs or says anything malformed is stopped, that request fails, and the
-// next request starts a fresh one, a few times a minute at most.
+// request, keeps it for the session, and takes its answers as outside data. A helper is
+// used only once it has said it is ready and every one of its threads is seen walled
+// off. One that crashes, hangs or says anything malformed is stopped with anything it
+// started, that request fails, and the next request starts a fresh one at once; only
+// the file or word it failed on is not tried again for a while. A helper found dead
+// before a request (killed, or crashed on its own while idle) is replaced for that
+// request.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,16 +33,22 @@ public:
     SoundHelper(const SoundHelper&) = delete;
     SoundHelper& operator=(const SoundHelper&) = delete;
 
-    // One answer longer than this in coming, and the helper is taken to have hung.
+    // One answer longer than this in coming, and the helper is taken to have hung. The
+    // time the program itself takes over the samples (converting them, queueing them)
+    // does not count.
     static constexpr std::chrono::milliseconds kAnswerTimeout{2000};
-    // At most this many helpers started in a minute.
-    static constexpr int kMaxStartsPerMinute = 5;
+    // A helper not ready this long after it was started (its voice data loaded, its walls
+    // up) is given up.
+    static constexpr std::chrono::milliseconds kStartTimeout{5000};
+    // A file or word that a helper failed on is not tried again for this long.
+    static constexpr std::chrono::seconds kHoldBack{60};
 
     enum class Outcome {
         Done,         // every sample of the sound has been handed on
         CannotDecode, // the helper could not decode the file
         CannotSpeak,  // the helper had no voice or nothing to say
-        Failed,       // no helper, or it crashed, hung or answered out of turn
+        Failed,       // no helper, or it crashed, hung or answered out of turn (on this
+                      // request, or on the same file or word within kHoldBack)
     };
 
     struct Sinks {
@@ -54,8 +64,7 @@ public:
     // The language to speak in from the next request on: a language tag (isLanguageTag)
     // for a voice of that language where one is installed, or empty for the desktop's.
     // The helper chooses its voice as it starts, so one running with another language is
-    // ended, to be started afresh; that start is not one of the few a minute a failing
-    // helper gets. Anything that is not a tag counts as empty.
+    // ended, to be started afresh. Anything that is not a tag counts as empty.
     void setLanguage(const std::string& language);
     const std::string& language() const { return m_language; }
 
@@ -68,19 +77,22 @@ public:
 
 private:
     bool start();
+    // Whether the running helper still lives and has said nothing unasked.
+    bool alive() const;
     void stop(bool kill);
     // Sends a request and takes its answer: samples go to `sinks`, a language list to
-    // `text` (an answer of a kind the request does not take is out of turn).
+    // `text` (an answer of a kind the request does not take is out of turn). `input`
+    // names what the request is about, for holding it back when the helper fails on it.
     Outcome exchange(const std::vector<unsigned char>& request, int fd, const Sinks& sinks,
-                     std::string* text = nullptr);
+                     const std::string& input, std::string* text = nullptr);
+    Outcome answer(const Sinks& sinks, std::string* text);
 
     std::string m_program;
     std::string m_language;
-    // The helper was ended for a new language, not for a failure.
-    bool m_startOwed = false;
     int m_socket = -1;
     pid_t m_pid = -1;
-    std::deque<std::chrono::steady_clock::time_point> m_starts;
+    // What a helper failed on, and when.
+    std::map<std::string, std::chrono::steady_clock::time_point> m_heldBack;
 };
 
 } // namespace orthavel

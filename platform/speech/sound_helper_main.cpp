@@ -86,7 +86,8 @@ int serve(int argc, char** argv)
     // output is set up behind the walls, where it finds no sound server to open.
     SpeechSynthesizer speech;
     speech.load(language);
-    if (!wallOff(kSocket, static_cast<int>(parent))) {
+    if (!wallOff(kSocket, static_cast<int>(parent)) ||
+        !sendPacket(kSocket, packet({kMagic, Kind::Ready, 0, 0}))) {
         return EXIT_FAILURE;
     }
     std::vector<unsigned char> buffer;

@@ -96,6 +96,11 @@ std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size)
         }
         answer.text.assign(reinterpret_cast<const char*>(bytes + sizeof(Header)), payload);
         return answer;
+    case Kind::Ready:
+        if (payload != 0 || header->value != 0 || header->value2 != 0) {
+            return std::nullopt;
+        }
+        return answer;
     case Kind::Decode:
     case Kind::Speak:
     case Kind::Languages:
@@ -130,6 +135,7 @@ std::optional<Request> readRequest(const unsigned char* bytes, std::size_t size)
     case Kind::Samples:
     case Kind::End:
     case Kind::LanguageList:
+    case Kind::Ready:
         break;
     }
     return std::nullopt;

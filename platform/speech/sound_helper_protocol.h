@@ -2,8 +2,9 @@
 
 // What the program and its sound helper say to each other, over a pair of connected
 // SOCK_SEQPACKET sockets: each message is one packet, so a packet is never split or
-// joined. The program asks; the helper answers every request with a format, blocks of
-// samples and an end, in that order. Everything the helper sends is checked as outside
+// joined. The helper says Ready once, when its walls are up; then the program asks, and
+// the helper answers every request with a format, blocks of samples and an end, in that
+// order. Everything the helper sends is checked as outside
 // data: it may have been taken over by the file or the word it was given.
 
 #include <cstddef>
@@ -41,6 +42,7 @@ enum class Kind : std::uint32_t {
     Samples = 11,      // 16-bit signed samples in the machine's order, channels interleaved
     End = 12,          // the answer is complete; value says how it went
     LanguageList = 13, // to Languages: language tags, one a line; value is the payload's length
+    Ready = 14,        // before any request: the helper is walled off and waiting
 };
 
 // How a request went, in End's value.

@@ -38,10 +38,16 @@ readelf -d "$orthavel" | grep -q 'NEEDED.*libsndfile' && fail "the program is li
 sound_helper=$(helper)
 [ -n "$sound_helper" ] || fail "no sound helper runs after the spoken Reads"
 grep -q libespeak-ng "/proc/$sound_helper/maps" || fail "the sound helper has no synthesiser"
-grep -q '^Seccomp:[[:space:]]*2' "/proc/$sound_helper/status" ||
-    fail "the sound helper is not walled off by a system-call filter"
-grep -q '^NoNewPrivs:[[:space:]]*1' "/proc/$sound_helper/status" ||
-    fail "the sound helper may still gain privileges"
+# Every thread of it, eSpeak NG's own included, not only the first.
+threads=0
+for status in /proc/"$sound_helper"/task/*/status; do
+    threads=$((threads + 1))
+    grep -q '^Seccomp:[[:space:]]*2' "$status" ||
+        fail "a thread of the sound helper is not walled off by a system-call filter ($status)"
+    grep -q '^NoNewPrivs:[[:space:]]*1' "$status" ||
+        fail "a thread of the sound helper may still gain privileges ($status)"
+done
+[ "$threads" -ge 2 ] || fail "only $threads thread of the sound helper was seen"
 [ "$(words_heard)" -eq 10 ] || fail "$(words_heard) words were heard, not 10"
 # Each one a single word's length.
 while read -r start seconds; do
@@ -60,4 +66,53 @@ for row in "${!words[@]}"; do
     [ "$(pixel "$shot" 430 "$(row_y "$row")")" != "#00FFFF" ] ||
         fail "row $((row + 1)) was marked wrong"
 done
-echo "PASS: ten spoken words, all answered; screenshot in $shot"
+stop_pid "$pid"
+
+# Words that made eSpeak NG 1.51 read freed memory or abort in a process without walls
+# (an hour of fuzzing found the third), each before a real word: each is spoken or
+# silent, the program lives on, and the word after it is heard.
+finds=("$(printf '\xCD\xBC\xD5\xBC')" "$(printf '\xE2\xB1\x8F\xD5\xA9\xD7\x9C\xD7\x95\xD7\x9D')"
+    "$(printf "0'\xEA\xAA\x96\$\xE2\x99\x92\$\xE2\x99\x92\xEA\xAA\x96""1'0")")
+[ "$(printf '%s' "${finds[2]}" | wc -c)" -eq 19 ] || fail "the third find is not its 19 bytes"
+rows=("${finds[0]}" because "${finds[1]}" friend "${finds[2]}" island library different believe
+    separate)
+for word in "${rows[@]}"; do printf '"%s",""\r\n' "$word"; done >"$dir/finds.tst"
+rm -f "$audio"
+launch_window "$dir" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$orthavel" finds.tst
+# Nothing more is heard for a second and a half.
+settled() {
+    local before
+    before=$(words_heard)
+    sleep 1.5
+    [ "$(words_heard)" -eq "$before" ]
+}
+# More words heard than $before.
+heard_more() { [ "$(words_heard)" -gt "$before" ]; }
+for row in 0 2 4; do
+    xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * row)) click 1
+    wait_for 30 settled || fail "the find in row $((row + 1)) went on speaking"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended on the find in row $((row + 1))"
+    before=$(words_heard)
+    xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * (row + 1))) click 1
+    wait_for 20 heard_more || fail "the word after the find in row $((row + 1)) was not heard"
+done
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+
+# A helper killed between two Reads costs no Read: the next one is heard at once.
+wait_for 30 settled || fail "the last word went on speaking"
+killed=$(helper)
+[ -n "$killed" ] || fail "no sound helper runs after the finds"
+kill -KILL "$killed"
+# Ended, and left to the program to reap.
+gone() { [ ! -e "/proc/$killed" ] || grep -q '^State:[[:space:]]*Z' "/proc/$killed/status"; }
+wait_for 10 gone || fail "the killed helper lived on"
+before=$(words_heard)
+xdotool mousemove --window "$window" 48 $((menu + 36 + 32 * 6)) click 1
+wait_for 20 heard_more || fail "the Read after the helper was killed was not heard"
+replacement=$(helper)
+if [ -z "$replacement" ] || [ "$replacement" = "$killed" ]; then
+    fail "the killed helper was not replaced"
+fi
+stop_pid "$pid"
+echo "PASS: ten spoken words, all answered; screenshot in $shot; the word after each" \
+    "eSpeak NG find was heard, and the Read after the helper was killed"

@@ -3,6 +3,16 @@
 // a Decode request with the open file, and the answer must be one the program accepts:
 // a format and samples within the bound, or "cannot decode"; never a crash, a hang or a
 // leak.
+//
+// What it reaches: the player's open and the helper's read of the file, the request and
+// answer handling, and libsndfile's choice of a format and the first frames of each
+// codec (the fuzz build decodes at most ORTHAVEL_FUZZ_DECODE_FRAMES frames of one input,
+// so that it runs some 17,000 inputs a second instead of 85). It cannot steer inside
+// libsndfile or the codecs below it (FLAC, Vorbis, Opus, mpg123, GSM): they are the
+// system's, uninstrumented, so their code adds no coverage to follow, and only a crash or
+// a sanitizer's report in the parts that are instrumented shows. An instrumented build of
+// them would need their Debian source packages, which are not on the machine and would
+// have to be downloaded; the build does not download anything.
 
 #include "audio/sound_file.h"
 #include "fuzz_support.h"

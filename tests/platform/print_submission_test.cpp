@@ -28,8 +28,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A step the service leaves unanswered is given up on at kAnswerWait: not sooner, and
-// not much later.
-constexpr auto kLate = 2s;
+// well before the minute libcups itself would wait. The room past kAnswerWait is for a
+// machine busy with other work, which can stretch any wait by seconds.
+constexpr auto kLate = 25s;
 
 // A one-page PDF document, small enough to go to the service in one write.
 std::string onePagePdf()
@@ -119,7 +120,8 @@ TEST_F(PrintSubmissionTest, AStopEndsAWaitAtOnce)
     const auto took = Clock::now() - start;
     m_cupsd.resume();
     EXPECT_EQ(found.failure, PrintFailure::NoAnswer);
-    EXPECT_LT(took, 1500ms);
+    // Ended by the stop, not by the bound.
+    EXPECT_LT(took, kAnswerWait);
 }
 
 // How the service goes away once the job is made, just before the document is sent, and

@@ -320,34 +320,72 @@ TEST_F(SdlSoundPlayerTest, ARecordingThatPlaysIsNeverSpokenOver)
     EXPECT_LT(sounds[0].seconds(), 0.7); // friend.wav's own 0.64 s
 }
 
+double soundingSeconds(std::vector<char>::const_iterator from, std::vector<char>::const_iterator to)
+{
+    double seconds = 0;
+    for (const Sounding& s : soundingStretches(std::vector<char>(from, to))) {
+        seconds += s.seconds();
+    }
+    return seconds;
+}
+
+// What the driver writes from once every request so far has been dealt with (its samples
+// queued, or given up) until `seconds` later.
+std::vector<char> playedAfterIdle(SdlSoundPlayer& player, const fs::path& output, double seconds,
+                                  std::size_t& idleAt)
+{
+    player.waitUntilIdle();
+    idleAt = bytesOf(output).size();
+    return playedWhen(output, [idleAt, seconds](const std::vector<char>& p) {
+        return p.size() >= idleAt + bytesFor(seconds);
+    });
+}
+
+// Counted in sound, not in time: however long a busy machine takes over the words, none
+// of the stopped one is heard.
 TEST_F(SdlSoundPlayerTest, ANewReadStopsAWordBeingSpoken)
 {
+    const std::string longSpeech = "antidisestablishmentarianism antidisestablishmentarianism "
+                                   "antidisestablishmentarianism antidisestablishmentarianism";
     SdlSoundPlayer player({}, kSoundHelper);
-    // Five seconds of speech queued, then at once a recording: it follows at once.
-    player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
-                    "antidisestablishmentarianism antidisestablishmentarianism");
+    // Five seconds of speech asked for, then at once a recording: nothing is heard before
+    // it.
+    player.play("", longSpeech);
     player.play((kSample / "friend.wav").string(), "friend");
     const std::vector<char> friendMiddle = middleOf(kSample / "friend.wav");
     const std::vector<char> played = playedUntil(m_output, friendMiddle);
     const auto middle =
         std::search(played.begin(), played.end(), friendMiddle.begin(), friendMiddle.end());
     ASSERT_NE(middle, played.end());
-    EXPECT_LT(middle - played.begin(), std::ptrdiff_t(bytesFor(1.0)));
-    // And speech after speech.
-    player.play("", "antidisestablishmentarianism antidisestablishmentarianism "
-                    "antidisestablishmentarianism antidisestablishmentarianism");
+    EXPECT_LT(soundingSeconds(played.begin(), middle), 0.6) << "the long speech was heard";
+    // And speech after speech: the short word alone, once it has been queued and played.
+    player.play("", longSpeech);
     player.play("", "cat");
-    const std::size_t before = played.size();
-    const std::vector<char> after = playedWhen(m_output, [before](const std::vector<char>& p) {
-        return p.size() >= before + bytesFor(3.0);
-    });
-    double spoken = 0;
-    for (const Sounding& s : soundingStretches(
-             std::vector<char>(after.begin() + std::ptrdiff_t(before), after.end()))) {
-        spoken += s.seconds();
-    }
+    std::size_t idleAt = 0;
+    const std::vector<char> after = playedAfterIdle(player, m_output, 1.5, idleAt);
+    ASSERT_GE(after.size(), idleAt + bytesFor(1.5));
+    ASSERT_GE(after.size(), played.size());
+    const double spoken =
+        soundingSeconds(after.begin() + std::ptrdiff_t(played.size()), after.end());
     EXPECT_GT(spoken, 0.1);
     EXPECT_LT(spoken, 1.0) << "the long speech went on";
+}
+
+// A helper whose answer is refused part-way (samples, then a packet that is not one): of
+// the samples it had sent, nothing more is heard once the player has given it up.
+TEST_F(SdlSoundPlayerTest, AnAnswerRefusedPartWayStopsWhatItQueued)
+{
+    ::setenv("ORTHAVEL_TEST_LIE", "noise_then_lie", 1);
+    SdlSoundPlayer player({}, ORTHAVEL_LYING_HELPER);
+    player.play((kSample / "friend.wav").string(), "friend");
+    std::size_t idleAt = 0;
+    const std::vector<char> played = playedAfterIdle(player, m_output, 1.5, idleAt);
+    ::unsetenv("ORTHAVEL_TEST_LIE");
+    ASSERT_GE(played.size(), idleAt + bytesFor(1.5));
+    // A device buffer's worth may have been on its way out as the queue was cleared.
+    EXPECT_EQ(
+        soundingSeconds(played.begin() + std::ptrdiff_t(idleAt + bytesFor(0.3)), played.end()), 0.0)
+        << "the refused answer played on";
 }
 
 // The synthesiser starts once a process: this one runs in a child of its own.
