@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include <dirent.h>
@@ -87,6 +88,8 @@ std::vector<std::string> pendingNames(int outbox)
         ::close(listing);
         return names;
     }
+    // A duplicate shares its position with the outbox's own descriptor: from the start.
+    ::rewinddir(folder);
     while (const dirent* entry = ::readdir(folder)) {
         const std::string_view name = entry->d_name;
         if (name.size() == 32 + kEnding.size() && name.ends_with(kEnding) &&
@@ -101,6 +104,36 @@ std::vector<std::string> pendingNames(int outbox)
     ::closedir(folder);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Removes what a keep killed halfway left in the outbox: temporary files no keep has
+// touched for ten minutes.
+void removeStaleTemporaries(int outbox)
+{
+    const int listing = ::dup(outbox);
+    DIR* folder = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (folder == nullptr) {
+        if (listing >= 0) {
+            ::close(listing);
+        }
+        return;
+    }
+    ::rewinddir(folder);
+    const time_t now = ::time(nullptr);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        struct stat about {};
+        if (name.size() > 5 && name.front() == '.' && name.ends_with(".tmp") &&
+            ::fstatat(outbox, entry->d_name, &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(about.st_mode) && about.st_mtime < now - 600) {
+            stale.emplace_back(name);
+        }
+    }
+    ::closedir(folder);
+    for (const std::string& name : stale) {
+        ::unlinkat(outbox, name.c_str(), 0);
+    }
 }
 
 } // namespace
@@ -249,6 +282,7 @@ OutboxDelivery deliverOutbox(const std::string& outbox)
         ::close(folder);
         return delivery;
     }
+    removeStaleTemporaries(folder);
     std::vector<std::string> failedFolders;
     for (const std::string& name : pendingNames(folder)) {
         const auto bytes = readSmallFile(folder, name.c_str());
@@ -282,6 +316,34 @@ OutboxDelivery deliverOutbox(const std::string& outbox)
     ::fsync(folder);
     ::close(folder); // and the lock with it
     return delivery;
+}
+
+FinishDelivery keepAndDeliver(const std::string& outbox, const PendingResult& result)
+{
+    FinishDelivery finish;
+    finish.outboxError = keepInOutbox(outbox, result);
+    finish.kept = finish.outboxError == 0;
+    if (!finish.kept) {
+        const ResultWriteOutcome outcome = writeResult(result.to, result.bytes);
+        finish.kept = outcome.written;
+        if (!outcome.written) {
+            finish.delivery.cause = outcome.cause;
+            finish.delivery.errorNumber = outcome.errorNumber;
+            finish.delivery.folder = result.to.folder;
+            finish.delivery.waiting = 1;
+            return finish;
+        }
+        finish.delivery.delivered = 1;
+    }
+    const OutboxDelivery rest = deliverOutbox(outbox);
+    finish.delivery.delivered += rest.delivered;
+    finish.delivery.waiting += rest.waiting;
+    if (finish.delivery.cause == WriteFailure::None) {
+        finish.delivery.cause = rest.cause;
+        finish.delivery.errorNumber = rest.errorNumber;
+        finish.delivery.folder = rest.folder;
+    }
+    return finish;
 }
 
 } // namespace orthavel

@@ -62,4 +62,19 @@ struct OutboxDelivery {
 // outbox that is no pending result is left where it is.
 OutboxDelivery deliverOutbox(const std::string& outbox);
 
+// What became of a finish's result.
+struct FinishDelivery {
+    // In the outbox, or written straight to its folder when the outbox could not take it
+    // (the pupil's own disk full): not lost either way.
+    bool kept = false;
+    // The errno of the outbox's refusal, when it refused.
+    int outboxError = 0;
+    OutboxDelivery delivery;
+};
+
+// A finish's result into the outbox, then the whole outbox delivered. When the outbox
+// cannot take it, the result goes straight to its folder; it is lost only when neither
+// will have it (and `delivery` says why its folder would not).
+FinishDelivery keepAndDeliver(const std::string& outbox, const PendingResult& result);
+
 } // namespace orthavel
