@@ -1,4 +1,5 @@
 #include "file_size_limit.h"
+#include "list_digest.h"
 #include "result_outbox.h"
 #include "result_writer.h"
 #include "test_support.h"
@@ -360,6 +361,27 @@ TEST(ResultOutbox, ReadsBackWhatItKeptAndNothingElse)
          }) {
         EXPECT_FALSE(readPendingResult(bad).has_value()) << bad;
     }
+}
+
+TEST(ListDigest, IsSha256OverTheFieldsAndTheLanguage)
+{
+    // FIPS 180-2's examples, the second two blocks long.
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+
+    WordEntries entries;
+    entries[0] = {"friend", "friend.wav"};
+    const std::string digest = listDigest(entries, "en");
+    EXPECT_EQ(digest.size(), 71u);
+    EXPECT_EQ(digest.rfind("sha256:", 0), 0u);
+    // A field moved from the word to its sound, another language: another list.
+    WordEntries moved = entries;
+    moved[0] = {"friendf", "riend.wav"};
+    EXPECT_NE(listDigest(moved, "en"), digest);
+    EXPECT_NE(listDigest(entries, "fr"), digest);
+    EXPECT_EQ(listDigest(entries, "en"), digest);
 }
 
 } // namespace
