@@ -11,6 +11,7 @@
 #include "test_window/flat_line_edit.h"
 #include "test_window/form_fonts.h"
 #include "test_window/form_layout.h"
+#include "test_window/kept_results.h"
 #include "test_window/keyboard_policy.h"
 #include "test_window/load_failure_text.h"
 #include "test_window/mark_words.h"
@@ -347,6 +348,7 @@ void Form1::connectEvents()
          [this] { return m_board.spelledAsListed(); },
          [this]() -> const std::vector<int>& { return m_board.tries(); }},
         this);
+    m_kept = new KeptResults(m_board, *m_commands, *this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_fileNewList, &QAction::triggered, this, [this] { openEditor(EditorFor::NewList); });
     connect(m_fileEditList, &QAction::triggered, this, [this] { openEditor(EditorFor::ThisList); });
@@ -379,6 +381,7 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
         return false;
     }
     m_board.RefreshRows();
+    m_kept->listLoaded();
     // At start-up the panel takes the focus, so no control shows it; after File > Open
     // the pupil starts at the first Read button.
     QWidget* first = caller == LoadCaller::StartUp ? static_cast<QWidget*>(m_picture) : Command1(0);
@@ -431,6 +434,8 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::command1Click(int i)
 {
+    // A list that keeps its results asks the pupil's name first, once.
+    m_kept->beforeRead();
     const std::string& sound = m_board.Sounds()[index(i)];
     const std::string path = resolveSoundPath(sound, m_board.listPath());
     if (!screenReaderRunning()) {
@@ -459,7 +464,9 @@ void Form1::command1Click(int i)
 
 void Form1::finishClick()
 {
+    m_kept->beforeFinish();
     m_board.FinishQuiz();
+    m_kept->afterFinish();
     // A screen reader says the score as the score line takes the focus. The line was
     // written with no notices (QuietWrite), so that the reader, which reads them late, has
     // none from it to take the focus as already known by.
@@ -472,6 +479,7 @@ void Form1::tryAgainClick()
 {
     const std::vector<int> emptied = m_board.retryWrongRows();
     if (!emptied.empty()) {
+        m_kept->wrongWordsAgain();
         Command1(emptied.front())->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -479,6 +487,7 @@ void Form1::tryAgainClick()
 void Form1::startAgainClick()
 {
     m_board.restart();
+    m_kept->wholeListAgain();
     // As after File > Open: the pupil starts at the first Read button.
     Command1(0)->setFocus(Qt::OtherFocusReason);
 }
@@ -488,6 +497,7 @@ void Form1::anotherOrderClick()
     std::random_device entropy;
     const std::uint64_t seed = (std::uint64_t{entropy()} << 32) ^ entropy();
     m_board.restartInAnotherOrder(seed);
+    m_kept->wholeListAgain();
     Command1(0)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -514,7 +524,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         // The first frame is being drawn: the hidden controls are made just after it.
         centralWidget()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { createHiddenControls(); });
+        // So is the first delivery of results left waiting, on a thread of its own.
+        QTimer::singleShot(0, this, [this] {
+            createHiddenControls();
+            m_kept->keeper().startDelivering();
+        });
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress) {
