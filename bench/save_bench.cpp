@@ -56,6 +56,7 @@ public:
     QString showOpen(QWidget*, const QString& name) override { return name; }
     QString showSaveList(QWidget*, const QString&) override { return {}; }
     QString showChooseSound(QWidget*, const QString&) override { return {}; }
+    QString showChooseFolder(QWidget*, const QString&) override { return {}; }
 };
 
 class ThreeSeconds final : public SoundRecorder {

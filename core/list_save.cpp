@@ -309,7 +309,8 @@ std::optional<ListSaveError> carryOutListSave(const ListSaveRequest& request,
         }
         step.moved = true;
     }
-    if (auto refused = writeWordList(request.path, plan.entries, request.language)) {
+    if (auto refused =
+            writeWordList(request.path, plan.entries, request.language, request.resultsFolder)) {
         rollBack(made, folder);
         return ListSaveError{ListSaveError::Step::List, -1, refused->cause, refused->errorNumber,
                              refused};

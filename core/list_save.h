@@ -64,6 +64,8 @@ struct ListSaveRequest {
     // File names in the list's folder that the list owns and may replace: the sounds the
     // list at `path` names there now.
     std::set<std::string> owned;
+    // The folder the pupils' results are kept in, as the list is to name it; empty for none.
+    std::string resultsFolder;
 };
 
 // The file names, in the list's folder, that the sound fields of the list at `path` name:

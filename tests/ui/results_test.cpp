@@ -2,6 +2,7 @@
 // Read, one result written at each finish from the test's own state, and a result that
 // waits on this computer while its folder cannot be reached, with the pupil told so.
 #include "harness.h"
+#include "list_language.h"
 #include "list_writer.h"
 #include "result_outbox.h"
 #include "result_record.h"
@@ -80,6 +81,7 @@ private slots:
     void eachFinishWritesOneResultAsTyped();
     void aListWithoutAFolderWritesNothing();
     void aResultWaitsOnThisComputerUntilItsFolderIsThere();
+    void theEditorKeepsTheFolderBesideTheListOrNone();
 };
 
 void ResultsTest::nameIsAskedOnceBeforeTheFirstRead()
@@ -196,6 +198,37 @@ void ResultsTest::aResultWaitsOnThisComputerUntilItsFolderIsThere()
     QCOMPARE(outboxCount(), 0u);
     QCOMPARE(resultFiles(here.path().toStdString() + "/share/results/week 3").size(), 1u);
     QCOMPARE(h.form->windowTitle(), keeping);
+}
+
+void ResultsTest::theEditorKeepsTheFolderBesideTheListOrNone()
+{
+    QTemporaryDir here;
+    const std::string list = listKeepingResults(here.path(), "");
+    HARNESS(h, QString::fromStdString(list), true);
+    ListEditor* editor = openEditor(h, h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->resultsFolderShown()->text(), QStringLiteral("None"));
+    QVERIFY(!editor->noResultsButton()->isEnabled());
+
+    // Chosen beside the list, in a folder of the same share: named relative to the list.
+    h.dialog.folderAnswers = {here.path() + "/class results"};
+    editor->chooseResultsButton()->click();
+    QCOMPARE(h.dialog.folderStarts, std::vector<QString>{here.path()});
+    QCOMPARE(editor->resultsFolderShown()->text(), here.path() + "/class results");
+    editor->saveButton()->click();
+    QCOMPARE(readListExtras(list).resultsFolder, std::string("class results"));
+    // The test takes the list as saved: its results are kept from now on.
+    QCOMPARE(h.form->board().listResultsFolder(), std::string("class results"));
+    QVERIFY(h.form->windowTitle() != QStringLiteral("Orthavel"));
+
+    // A cancelled choice changes nothing; None keeps no results again.
+    editor->chooseResultsButton()->click();
+    QCOMPARE(editor->resultsFolderShown()->text(), here.path() + "/class results");
+    editor->noResultsButton()->click();
+    QCOMPARE(editor->resultsFolderShown()->text(), QStringLiteral("None"));
+    editor->saveButton()->click();
+    QCOMPARE(readListExtras(list).resultsFolder, std::string());
+    QCOMPARE(h.form->windowTitle(), QStringLiteral("Orthavel"));
 }
 
 QTEST_MAIN(ResultsTest)

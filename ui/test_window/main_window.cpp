@@ -407,6 +407,7 @@ void Form1::openEditor(EditorFor list)
     if (list == EditorFor::ThisList) {
         start.path = m_board.listPath();
         start.language = m_board.listLanguage();
+        start.resultsFolder = m_kept->resultsFolder();
         for (int i = 0; i < kRowCount; ++i) {
             start.entries[index(i)] = {m_board.Words()[index(i)], m_board.Sounds()[index(i)]};
         }
