@@ -292,6 +292,10 @@
         <source>All files (*)</source>
         <translation>Všechny soubory (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Ukládat výsledky žáků do</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -325,6 +329,12 @@
     <message>
         <source>Your name</source>
         <translation>Tvoje jméno</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Tvůj učitel si ukládá výsledky tohoto seznamu.
+Tvoje jméno pro učitele:</translation>
     </message>
 </context>
 <context>
@@ -482,6 +492,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Upravit seznam...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>tvůj výsledek je uložen v tomto počítači a k učiteli dorazí později</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>tvůj učitel si ukládá tvoje výsledky</translation>
     </message>
 </context>
 <context>
@@ -813,6 +834,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofon přestal posílat zvuk.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Výs&amp;ledky žáků ukládat do:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Výsledky žáků ukládat do</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Vybrat &amp;složku...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Žá&amp;dné</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Neukládat žádné výsledky tohoto seznamu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <source>All files (*)</source>
         <translation>Pob ffeil (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Cadw Canlyniadau&apos;r Disgyblion Yn</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -357,6 +361,12 @@
     <message>
         <source>Your name</source>
         <translation>Dy enw</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Mae dy athro yn cadw canlyniadau&apos;r rhestr hon.
+Dy enw, ar gyfer dy athro:</translation>
     </message>
 </context>
 <context>
@@ -518,6 +528,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>Go&amp;lygu&apos;r rhestr...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>mae dy ganlyniad wedi&apos;i gadw ar y cyfrifiadur hwn a bydd yn mynd i dy athro yn nes ymlaen</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>mae dy athro yn cadw dy ganlyniadau</translation>
     </message>
 </context>
 <context>
@@ -849,6 +870,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Stopiodd y meicroffon anfon sain.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Cadw canlyniadau&apos;r disgyblion &amp;yn:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Cadw canlyniadau&apos;r disgyblion yn</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>D&amp;ewis Ffolder...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Di&amp;m</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Peidio â chadw canlyniadau&apos;r rhestr hon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Dim</translation>
     </message>
 </context>
 <context>

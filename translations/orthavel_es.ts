@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Guardar los resultados de los alumnos en</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Tu profesor guarda los resultados de esta lista.
+Tu nombre, para tu profesor:</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Editar la lista...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>tu resultado está guardado en este ordenador y llegará a tu profesor más tarde</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>tu profesor guarda tus resultados</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>El micrófono ha dejado de enviar sonido.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Guardar los resultados de los alu&amp;mnos en:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Guardar los resultados de los alumnos en</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Elegir car&amp;peta...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>No guardar ningún resultado de esta lista</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Säilytä oppilaiden tulokset kansiossa</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Nimesi</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Opettajasi säilyttää tämän listan tulokset.
+Nimesi opettajallesi:</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Muokkaa listaa...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>tuloksesi on tallennettu tälle tietokoneelle ja menee opettajallesi myöhemmin</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>opettajasi säilyttää tuloksesi</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofoni lakkasi lähettämästä ääntä.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Säilytä oppilaiden tul&amp;okset kansiossa:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Säilytä oppilaiden tulokset kansiossa</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Valitse kansio...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ei mitään</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Älä säilytä tämän listan tuloksia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ei mitään</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Conserver les résultats des élèves dans</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Ton enseignant conserve les résultats de cette liste.
+Ton nom, pour ton enseignant :</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Modifier la liste...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>ton résultat est enregistré sur cet ordinateur et ira à ton enseignant plus tard</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>ton enseignant conserve tes résultats</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Le micro n&apos;envoie plus de son.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Conserver les résultats des élèves &amp;dans :</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Conserver les résultats des élèves dans</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>C&amp;hoisir le dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Ne conserver aucun résultat de cette liste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Conserva i risultati degli alunni in</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Il tuo insegnante conserva i risultati di questo elenco.
+Il tuo nome, per il tuo insegnante:</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Modifica l&apos;elenco...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>il tuo risultato è salvato su questo computer e arriverà al tuo insegnante più tardi</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>il tuo insegnante conserva i tuoi risultati</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Il microfono non manda più suono.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Conserva i risultati degli alunni &amp;in:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Conserva i risultati degli alunni in</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Scegli car&amp;tella...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nessuna</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Non conservare alcun risultato di questo elenco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>

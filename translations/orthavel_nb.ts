@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Ta vare på elevenes resultater i</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Ditt navn</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Læreren din tar vare på resultatene fra denne listen.
+Navnet ditt, til læreren din:</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Rediger liste...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>resultatet ditt er lagret på denne datamaskinen og sendes til læreren din senere</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>læreren din tar vare på resultatene dine</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofonen sluttet å sende lyd.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Ta vare på &amp;elevenes resultater i:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Ta vare på elevenes resultater i</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Velg mappe...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Ikke ta vare på resultater fra denne listen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
     </message>
 </context>
 <context>

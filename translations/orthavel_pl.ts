@@ -292,6 +292,10 @@
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Wyniki uczniów zapisuj w</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -325,6 +329,12 @@
     <message>
         <source>Your name</source>
         <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Twój nauczyciel przechowuje wyniki tej listy.
+Twoje imię dla nauczyciela:</translation>
     </message>
 </context>
 <context>
@@ -482,6 +492,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Edytuj listę...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>twój wynik jest zapisany na tym komputerze i trafi do nauczyciela później</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>twój nauczyciel przechowuje twoje wyniki</translation>
     </message>
 </context>
 <context>
@@ -813,6 +834,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofon przestał przesyłać dźwięk.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>&amp;Wyniki uczniów zapisuj w:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Wyniki uczniów zapisuj w</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Wybierz &amp;folder...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Brak</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Nie zapisuj wyników tej listy</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Guardar os resultados dos alunos em</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Seu professor guarda os resultados desta lista.
+Seu nome, para o seu professor:</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Editar a lista...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>seu resultado está salvo neste computador e vai para o seu professor mais tarde</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>seu professor guarda seus resultados</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>O microfone parou de enviar som.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Guardar os resultados dos alunos &amp;em:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Guardar os resultados dos alunos em</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Escolher pas&amp;ta...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nenhuma</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Não guardar resultados desta lista</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>

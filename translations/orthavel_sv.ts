@@ -276,6 +276,10 @@
         <source>All files (*)</source>
         <translation>Alla filer (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Spara elevernas resultat i</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -309,6 +313,12 @@
     <message>
         <source>Your name</source>
         <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Din lärare sparar resultaten från den här listan.
+Ditt namn, till din lärare:</translation>
     </message>
 </context>
 <context>
@@ -464,6 +474,17 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Redigera lista...</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>ditt resultat är sparat på den här datorn och skickas till din lärare senare</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>din lärare sparar dina resultat</translation>
     </message>
 </context>
 <context>
@@ -795,6 +816,30 @@
     <message>
         <source>The microphone stopped sending sound.</source>
         <translation>Mikrofonen slutade skicka ljud.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Spara elevernas &amp;resultat i:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Spara elevernas resultat i</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Välj mapp...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>I&amp;nga</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Spara inga resultat från den här listan</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Inga</translation>
     </message>
 </context>
 <context>
