@@ -180,10 +180,10 @@ void ResultsTest::aResultWaitsOnThisComputerUntilItsFolderIsThere()
     HARNESS(h, QString::fromStdString(list), true);
     const QString keeping = h.form->windowTitle();
     auto* kept = h.form->findChild<KeptResults*>();
-    QSignalSpy delivered(&kept->keeper(), &ResultKeeper::delivered);
     h.form->Command1(0)->click();
     h.form->Command2()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!delivered.isEmpty(), 20000);
+    // Told once the delivery after the finish found no folder.
+    QTRY_VERIFY_WITH_TIMEOUT(h.form->windowTitle() != keeping, 20000);
     QCOMPARE(outboxCount(), 1u);
     const QString waiting = h.form->windowTitle();
     QVERIFY(waiting != keeping);
@@ -192,9 +192,8 @@ void ResultsTest::aResultWaitsOnThisComputerUntilItsFolderIsThere()
 
     // Mounted again: the next delivery takes it there and the title says so no more.
     QVERIFY(QDir(here.path()).mkpath(QStringLiteral("share/results")));
-    delivered.clear();
     kept->keeper().startDelivering();
-    QTRY_VERIFY_WITH_TIMEOUT(!delivered.isEmpty(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(h.form->windowTitle(), keeping, 20000);
     QCOMPARE(outboxCount(), 0u);
     QCOMPARE(resultFiles(here.path().toStdString() + "/share/results/week 3").size(), 1u);
     QCOMPARE(h.form->windowTitle(), keeping);

@@ -6,27 +6,30 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace orthavel {
 
-// The thread and what it shares with the window. It outlives the keeper when a share
-// hangs at the program's end: the keeper then lets it go, and the process ends with it.
+// Two threads and what they share with the window: one puts each result handed over into
+// the outbox, on the pupil's own disk, and one delivers the outbox, which may wait long on a
+// share that does not answer. A result is so in the outbox at once, however long a
+// delivery hangs. Both outlive the keeper when a share hangs at the program's end: the
+// keeper then lets them go, and the process ends with them.
 struct ResultKeeper::Worker {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
     std::deque<PendingResult> results;
+    bool keeping = false;
     bool deliveryAsked = false;
-    bool busy = false;
-    // The keeper, while it lives: the thread tells it through queued calls, only under the
+    bool stopping = false;
+    // The keeper, while it lives: the threads tell it through queued calls, only under the
     // mutex, which the keeper's end takes to clear this.
     ResultKeeper* keeper = nullptr;
-    bool stopping = false;
     std::string outbox;
 
-    void run();
+    void keepResults();
+    void deliver();
     void tell(OutboxDelivery delivery, bool lostOne);
 };
 
@@ -49,43 +52,52 @@ void ResultKeeper::Worker::tell(OutboxDelivery delivery, bool lostOne)
         Qt::QueuedConnection);
 }
 
-void ResultKeeper::Worker::run()
+void ResultKeeper::Worker::keepResults()
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return stopping || !results.empty() || deliveryAsked; });
-        if (stopping) {
-            // The program is ending: what was handed over goes to the outbox, and the
-            // share waits for the next start.
-            busy = true;
-            std::deque<PendingResult> left = std::move(results);
-            results.clear();
-            lock.unlock();
-            for (const PendingResult& result : left) {
-                keepInOutbox(outbox, result);
-            }
-            lock.lock();
-            busy = false;
-            idle.notify_all();
-            return;
+        wake.wait(lock, [this] { return stopping || !results.empty(); });
+        if (results.empty()) {
+            return; // stopping, with nothing left to keep
         }
-        std::optional<PendingResult> result;
-        if (!results.empty()) {
-            result = std::move(results.front());
-            results.pop_front();
-        }
-        deliveryAsked = false;
-        busy = true;
+        PendingResult result = std::move(results.front());
+        results.pop_front();
+        keeping = true;
         lock.unlock();
-        if (result) {
-            const FinishDelivery done = keepAndDeliver(outbox, *result);
-            tell(done.delivery, !done.kept);
-        } else {
-            tell(deliverOutbox(outbox), false);
+        const int error = keepInOutbox(outbox, result);
+        bool lostOne = false;
+        OutboxDelivery direct;
+        if (error != 0) {
+            // The pupil's own disk will not take it: straight to its folder, then.
+            const ResultWriteOutcome outcome = writeResult(result.to, result.bytes);
+            lostOne = !outcome.written;
+            direct = {outcome.written ? 1 : 0, outcome.written ? 0 : 1, outcome.cause,
+                      outcome.errorNumber, result.to.folder};
+        }
+        if (lostOne) {
+            tell(direct, true);
         }
         lock.lock();
-        busy = false;
+        keeping = false;
+        // Every result kept is delivered next.
+        deliveryAsked = true;
+        wake.notify_all();
         idle.notify_all();
+    }
+}
+
+void ResultKeeper::Worker::deliver()
+{
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stopping || deliveryAsked; });
+        if (stopping) {
+            return;
+        }
+        deliveryAsked = false;
+        lock.unlock();
+        tell(deliverOutbox(outbox), false);
+        lock.lock();
     }
 }
 
@@ -95,7 +107,8 @@ ResultKeeper::ResultKeeper(QObject* parent, std::string outbox)
 {
     m_worker->keeper = this;
     m_worker->outbox = m_outbox;
-    std::thread([worker = m_worker] { worker->run(); }).detach();
+    std::thread([worker = m_worker] { worker->keepResults(); }).detach();
+    std::thread([worker = m_worker] { worker->deliver(); }).detach();
     m_minute.setInterval(std::chrono::minutes(1));
     connect(&m_minute, &QTimer::timeout, this, &ResultKeeper::deliverNow);
 }
@@ -105,13 +118,12 @@ ResultKeeper::~ResultKeeper()
     std::unique_lock lock(m_worker->mutex);
     m_worker->keeper = nullptr;
     m_worker->stopping = true;
-    m_worker->deliveryAsked = false;
     m_worker->wake.notify_all();
-    // A result handed over just before the end is put in the outbox first (local, quick);
-    // a delivery to a share that does not answer is not waited for past two seconds: what
-    // it holds is in the outbox, for the next start.
-    m_worker->idle.wait_for(lock, std::chrono::seconds(2),
-                            [this] { return m_worker->results.empty() && !m_worker->busy; });
+    // A result handed over just before the end is put in the outbox (local, quick) before
+    // the program ends; a delivery under way is not waited for: what it holds stays in the
+    // outbox for the next start.
+    m_worker->idle.wait_for(lock, std::chrono::seconds(5),
+                            [this] { return m_worker->results.empty() && !m_worker->keeping; });
 }
 
 void ResultKeeper::keep(PendingResult result)

@@ -4,8 +4,8 @@
 // waiting for it: the window hands the result over and goes on, one thread of its own keeps
 // it in the pupil's outbox and delivers the outbox, and tells the window afterwards what
 // became of it. The outbox is delivered again once the first frame is up, after each finish
-// and every minute. A share that hangs holds up that thread only; a result handed over is in
-// the outbox, on the pupil's own disk, before the thread goes near the share.
+// and every minute. A share that hangs holds up the delivering thread only: a result handed
+// over goes into the outbox, on the pupil's own disk, on a thread of its own.
 
 #include "result_outbox.h"
 
@@ -35,7 +35,7 @@ public:
     const std::string& outbox() const { return m_outbox; }
 
 signals:
-    // What the last delivery came to (after a keep, with the fate of the result kept).
+    // What the last delivery of the outbox came to.
     void delivered(const orthavel::OutboxDelivery& delivery);
     // A finish's result could be kept neither in the outbox nor in its folder.
     void lost(const orthavel::OutboxDelivery& delivery);
