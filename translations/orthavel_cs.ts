@@ -504,6 +504,10 @@ Tvoje jméno pro učitele:</translation>
         <source>your teacher keeps your results</source>
         <translation>tvůj učitel si ukládá tvoje výsledky</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>tvůj výsledek se nepodařilo uložit: řekni to učiteli</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -540,6 +540,10 @@ Dy enw, ar gyfer dy athro:</translation>
         <source>your teacher keeps your results</source>
         <translation>mae dy athro yn cadw dy ganlyniadau</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>doedd dim modd cadw dy ganlyniad: dyweda wrth dy athro</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Dit navn, til din lærer:</translation>
         <source>your teacher keeps your results</source>
         <translation>din lærer gemmer dine resultater</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>dit resultat kunne ikke gemmes: sig det til din lærer</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Dein Name für deine Lehrkraft:</translation>
         <source>your teacher keeps your results</source>
         <translation>deine Lehrkraft bewahrt deine Ergebnisse auf</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>dein Ergebnis konnte nicht gespeichert werden: sag es deiner Lehrkraft</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Tu nombre, para tu profesor:</translation>
         <source>your teacher keeps your results</source>
         <translation>tu profesor guarda tus resultados</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>no se ha podido guardar tu resultado: díselo a tu profesor</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

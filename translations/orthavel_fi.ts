@@ -486,6 +486,10 @@ Nimesi opettajallesi:</translation>
         <source>your teacher keeps your results</source>
         <translation>opettajasi säilyttää tuloksesi</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>tulostasi ei voitu tallentaa: kerro opettajallesi</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

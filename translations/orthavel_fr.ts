@@ -486,6 +486,10 @@ Ton nom, pour ton enseignant :</translation>
         <source>your teacher keeps your results</source>
         <translation>ton enseignant conserve tes résultats</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>ton résultat n&apos;a pas pu être enregistré : dis-le à ton enseignant</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Il tuo nome, per il tuo insegnante:</translation>
         <source>your teacher keeps your results</source>
         <translation>il tuo insegnante conserva i tuoi risultati</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>non è stato possibile salvare il tuo risultato: dillo al tuo insegnante</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Navnet ditt, til læreren din:</translation>
         <source>your teacher keeps your results</source>
         <translation>læreren din tar vare på resultatene dine</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>resultatet ditt kunne ikke lagres: si fra til læreren din</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

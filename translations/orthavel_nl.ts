@@ -486,6 +486,10 @@ Jouw naam, voor je leerkracht:</translation>
         <source>your teacher keeps your results</source>
         <translation>je leerkracht bewaart je resultaten</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>je resultaat kon niet worden bewaard: zeg het tegen je leerkracht</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

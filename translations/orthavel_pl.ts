@@ -504,6 +504,10 @@ Twoje imię dla nauczyciela:</translation>
         <source>your teacher keeps your results</source>
         <translation>twój nauczyciel przechowuje twoje wyniki</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>nie udało się zapisać twojego wyniku: powiedz o tym nauczycielowi</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Seu nome, para o seu professor:</translation>
         <source>your teacher keeps your results</source>
         <translation>seu professor guarda seus resultados</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>não foi possível salvar seu resultado: avise o seu professor</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ O teu nome, para o teu professor:</translation>
         <source>your teacher keeps your results</source>
         <translation>o teu professor guarda os teus resultados</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>não foi possível guardar o teu resultado: avisa o teu professor</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -486,6 +486,10 @@ Ditt namn, till din lärare:</translation>
         <source>your teacher keeps your results</source>
         <translation>din lärare sparar dina resultat</translation>
     </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>ditt resultat kunde inte sparas: säg till din lärare</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::ListEditor</name>

@@ -62,6 +62,11 @@ std::optional<ResultRecord> recordIn(const fs::path& file)
     return std::nullopt;
 }
 
+KeptResults* kept(Harness& h)
+{
+    return h.form->findChild<KeptResults*>();
+}
+
 std::size_t outboxCount()
 {
     std::error_code ignored;
@@ -82,6 +87,7 @@ private slots:
     void aListWithoutAFolderWritesNothing();
     void aResultWaitsOnThisComputerUntilItsFolderIsThere();
     void theEditorKeepsTheFolderBesideTheListOrNone();
+    void aResultNeitherPlaceTakesIsSaidToBeLost();
 };
 
 void ResultsTest::nameIsAskedOnceBeforeTheFirstRead()
@@ -228,6 +234,34 @@ void ResultsTest::theEditorKeepsTheFolderBesideTheListOrNone()
     editor->saveButton()->click();
     QCOMPARE(readListExtras(list).resultsFolder, std::string());
     QCOMPARE(h.form->windowTitle(), QStringLiteral("Orthavel"));
+}
+
+void ResultsTest::aResultNeitherPlaceTakesIsSaidToBeLost()
+{
+    QTemporaryDir here;
+    const std::string list = listKeepingResults(here.path(), "share/results");
+    // The pupil's own data folder cannot hold the outbox (a file where its folder goes),
+    // and the share is not there either.
+    const fs::path blocker = fs::path(outboxFolder()).parent_path();
+    fs::remove_all(blocker);
+    fs::create_directories(blocker.parent_path());
+    std::ofstream(blocker) << "in the way";
+    QVERIFY(fs::is_regular_file(blocker));
+    HARNESS(h, QString::fromStdString(list), true);
+    const QString keeping = h.form->windowTitle();
+    h.form->Command1(0)->click();
+    h.form->Command2()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(h.form->windowTitle() != keeping, 20000);
+    const QString lost = h.form->windowTitle();
+    // Not the calm "later": nothing waits anywhere.
+    kept(h)->keeper().startDelivering();
+    QTest::qWait(200);
+    QCOMPARE(h.form->windowTitle(), lost);
+    fs::remove(blocker);
+    QVERIFY(!fs::exists(here.path().toStdString() + "/share"));
+    // The next list opened starts afresh.
+    QVERIFY(h.form->loadAtStart(list));
+    QCOMPARE(h.form->windowTitle(), keeping);
 }
 
 QTEST_MAIN(ResultsTest)

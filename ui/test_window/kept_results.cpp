@@ -58,7 +58,10 @@ KeptResults::KeptResults(const QuizBoard& board, MenuCommands& commands, QWidget
       m_keeper(this, std::move(outbox))
 {
     connect(&m_keeper, &ResultKeeper::delivered, this, &KeptResults::tell);
-    connect(&m_keeper, &ResultKeeper::lost, this, &KeptResults::tell);
+    connect(&m_keeper, &ResultKeeper::lost, this, [this] {
+        m_lostTold = true;
+        updateTitle();
+    });
 }
 
 std::string KeptResults::resultsFolder() const
@@ -69,6 +72,7 @@ std::string KeptResults::resultsFolder() const
 void KeptResults::listLoaded()
 {
     m_nameAsked = false;
+    m_lostTold = false;
     wholeListAgain();
     updateTitle();
 }
@@ -144,7 +148,10 @@ void KeptResults::tell(const OutboxDelivery& delivery)
 void KeptResults::updateTitle()
 {
     QString title = QStringLiteral("Orthavel");
-    if (m_waitingTold) {
+    if (m_lostTold) {
+        title +=
+            QStringLiteral(" \u2013 ") + tr("your result could not be saved: tell your teacher");
+    } else if (m_waitingTold) {
         title += QStringLiteral(" \u2013 ") +
                  tr("your result is saved on this computer and goes to your teacher later");
     } else if (!resultsFolder().empty()) {

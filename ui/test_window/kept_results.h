@@ -59,6 +59,9 @@ private:
     std::array<std::string, kRowCount> m_typed;
     // A result is waiting in the outbox, and the pupil has been told.
     bool m_waitingTold = false;
+    // A result could be kept neither on this computer nor in its folder: said until the
+    // next list opens.
+    bool m_lostTold = false;
 };
 
 } // namespace orthavel
