@@ -53,6 +53,7 @@ public:
     QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
     QString showSaveList(QWidget*, const QString&) override { return {}; }
     QString showChooseSound(QWidget*, const QString&) override { return {}; }
+    QString showChooseFolder(QWidget*, const QString&) override { return {}; }
 };
 
 class NoNamePrompt final : public orthavel::NamePrompt {

@@ -133,6 +133,10 @@ save_new_ms=$(cut -d' ' -f1 "$E2E_TMP/saves" | median)
 save_new_worst=$(cut -d' ' -f1 "$E2E_TMP/saves" | worst)
 save_again_ms=$(cut -d' ' -f2 "$E2E_TMP/saves" | median)
 save_again_worst=$(cut -d' ' -f2 "$E2E_TMP/saves" | worst)
+# A class's results on a Samba share of its own, mounted through GVFS, and in a local folder.
+bash "$src/bench/result_share.sh" "$build" "$src" "$rounds" >"$E2E_TMP/results" 2>/dev/null ||
+    fail "the class results could not be timed"
+result_of() { awk -v n="$1" '{ for (k = 1; k < NF; k += 2) if ($k == n) print $(k + 1) }' "$E2E_TMP/results"; }
 first_ms=$(cut -d' ' -f1 "$E2E_TMP/response" | median)
 later_ms=$(cut -d' ' -f2 "$E2E_TMP/response" | median)
 key_ms=$(cut -d' ' -f3 "$E2E_TMP/response" | median)
@@ -175,6 +179,15 @@ table=$(
 |---|---|---|---|---|
 | a list saved with ten new WAVE files | $save_new_ms ms | $save_new_worst ms | <= 200 ms | $(verdict "$save_new_worst" 200) |
 | saved again, its ten own files replaced | $save_again_ms ms | $save_again_worst ms | <= 200 ms | $(verdict "$save_again_worst" 200) |
+
+| a class's results ($rounds rounds) | median | worst | target | |
+|---|---|---|---|---|
+| "I'm Done!" in the window, on a list keeping its results | $(result_of click_keeping) ms | | <= 1 ms | $(verdict "$(result_of click_keeping)" 1) |
+| "I'm Done!" in the window, on a list keeping none | $(result_of click_plain) ms | | | |
+| from "I'm Done!" until the result is on the mounted share | $(result_of on_share_median) ms | $(result_of on_share_worst) ms | <= 1000 ms | $(verdict "$(result_of on_share_worst)" 1000) |
+| one result kept and written to a local folder | $(result_of local_median) ms | $(result_of local_worst) ms | | |
+| one result kept and written to the mounted share | $(result_of share_median) ms | $(result_of share_worst) ms | <= 1000 ms | $(verdict "$(result_of share_worst)" 1000) |
+| thirty machines finishing at once, until all thirty are on the share | $(result_of thirty_at_once) ms | | <= 1000 ms | $(verdict "$(result_of thirty_at_once)" 1000) |
 TABLE
 )
 machine="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, \
@@ -270,6 +283,17 @@ own ten files aside, moves the new ones in and removes the old once the list is 
 Each round saves into a folder of its own on the disk \`TMPDIR\` is on. To measure it
 alone, once \`make bench\` has built it: \`bash tests/isolated.sh sh -c
 'QT_QPA_PLATFORM=offscreen build/bench/bench/save_bench "\$TMPDIR" 21'\`.
+
+## A class's results
+
+\`bench/result_share.sh\` (which runs \`bench/result_bench\`) starts a Samba server of its
+own on a free port of lo and mounts its share through GVFS as GNOME's Files does. "I'm
+Done!" is clicked in the real window (offscreen platform) and timed from the click to its
+return: the window only makes the record and hands it to the results thread, which keeps it
+in the outbox and writes it to the share; the time until the result file is in the share's
+folder is taken beside it. A write is one result kept in the outbox (flushed) and then
+delivered (a temporary file flushed, renamed without replacing, the folder flushed). Thirty
+machines are thirty processes, each with an outbox of its own, started together.
 DOC
 echo "$profile"
 echo "written to docs/performance.md"

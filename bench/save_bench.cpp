@@ -54,8 +54,10 @@ public:
 class NoDialog final : public FileDialog {
 public:
     QString showOpen(QWidget*, const QString& name) override { return name; }
+    QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
     QString showSaveList(QWidget*, const QString&) override { return {}; }
     QString showChooseSound(QWidget*, const QString&) override { return {}; }
+    QString showChooseFolder(QWidget*, const QString&) override { return {}; }
 };
 
 class ThreeSeconds final : public SoundRecorder {

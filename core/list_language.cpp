@@ -105,4 +105,26 @@ std::string resultsFolderOf(const std::string& listPath, const std::string& fiel
     return slash == std::string::npos ? field : listPath.substr(0, slash + 1) + field;
 }
 
+std::string resultsFieldFor(const std::string& listPath, const std::string& folder)
+{
+    if (folder.empty() || folder.front() != '/' || listPath.empty() || listPath.front() != '/') {
+        return folder;
+    }
+    // The list's folder, and its parent: "results" or "../results".
+    const std::string listFolder = listPath.substr(0, listPath.rfind('/') + 1);
+    if (folder.size() > listFolder.size() &&
+        folder.compare(0, listFolder.size(), listFolder) == 0) {
+        return folder.substr(listFolder.size());
+    }
+    const std::size_t up =
+        listFolder.size() > 1 ? listFolder.rfind('/', listFolder.size() - 2) : std::string::npos;
+    if (up != std::string::npos && up > 0) {
+        const std::string parent = listFolder.substr(0, up + 1);
+        if (folder.size() > parent.size() && folder.compare(0, parent.size(), parent) == 0) {
+            return "../" + folder.substr(parent.size());
+        }
+    }
+    return folder;
+}
+
 } // namespace orthavel

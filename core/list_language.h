@@ -49,4 +49,10 @@ std::string readListLanguage(const std::string& path);
 // folder of the list at `listPath`. Empty when the field is.
 std::string resultsFolderOf(const std::string& listPath, const std::string& field);
 
+// The field a list at `listPath` (a whole path) names the results folder `folder` (a whole
+// path) with: relative to the list's folder when the folder is in it or beside it, so that
+// a list and its results moved together, or a share mounted elsewhere on each pupil's
+// machine, still meet; else the whole path. Empty when `folder` is.
+std::string resultsFieldFor(const std::string& listPath, const std::string& folder);
+
 } // namespace orthavel

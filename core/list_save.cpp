@@ -632,7 +632,7 @@ std::optional<ListSaveError> carryOutListSave(const ListSaveRequest& request,
                              refused};
     };
     // A list no file can hold is refused before anything is made.
-    auto text = listText(plan.entries, request.language);
+    auto text = listText(plan.entries, request.language, request.resultsFolder);
     if (auto* refused = std::get_if<ListWriteError>(&text)) {
         return listFailure(*refused);
     }

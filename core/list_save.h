@@ -74,6 +74,8 @@ struct ListSaveRequest {
     // The owned files the save removes once the new list no longer names them
     // (removableSoundNames).
     std::set<std::string> removable;
+    // The folder the pupils' results are kept in, as the list is to name it; empty for none.
+    std::string resultsFolder;
 };
 
 // The file names, in the list's folder, that the sound fields of the list at `path` name:

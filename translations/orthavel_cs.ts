@@ -293,6 +293,10 @@
         <source>All files (*)</source>
         <translation>Všechny soubory (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Ukládat výsledky žáků do</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -338,6 +342,12 @@
     <message>
         <source>Your name</source>
         <translation>Tvoje jméno</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Tvůj učitel si ukládá výsledky tohoto seznamu.
+Tvoje jméno pro učitele:</translation>
     </message>
 </context>
 <context>
@@ -531,6 +541,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Okno diktátu má pořád dřívější seznam.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>tvůj výsledek je uložen v tomto počítači a k učiteli dorazí později</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>tvůj učitel si ukládá tvoje výsledky</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>tvůj výsledek se nepodařilo uložit: řekni to učiteli</translation>
     </message>
 </context>
 <context>
@@ -882,6 +907,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Jiné okno nebo program seznam uložil nebo změnil jeho zvuky. Ponech oba tím, že svůj uložíš jako kopii, nahraď ho svým, nebo se vrať do editoru.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Výs&amp;ledky žáků ukládat do:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Výsledky žáků ukládat do</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Vybrat &amp;složku...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Žá&amp;dné</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Neukládat žádné výsledky tohoto seznamu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
     </message>
 </context>
 <context>

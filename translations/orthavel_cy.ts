@@ -325,6 +325,10 @@
         <source>All files (*)</source>
         <translation>Pob ffeil (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Cadw Canlyniadau&apos;r Disgyblion Yn</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -370,6 +374,12 @@
     <message>
         <source>Your name</source>
         <translation>Dy enw</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Mae dy athro yn cadw canlyniadau&apos;r rhestr hon.
+Dy enw, ar gyfer dy athro:</translation>
     </message>
 </context>
 <context>
@@ -569,6 +579,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Mae gan ffenestr y prawf y rhestr oedd ganddi o&apos;r blaen o hyd.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>mae dy ganlyniad wedi&apos;i gadw ar y cyfrifiadur hwn a bydd yn mynd i dy athro yn nes ymlaen</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>mae dy athro yn cadw dy ganlyniadau</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>doedd dim modd cadw dy ganlyniad: dyweda wrth dy athro</translation>
     </message>
 </context>
 <context>
@@ -920,6 +945,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Mae ffenestr neu raglen arall wedi cadw&apos;r rhestr neu newid ei seiniau. Cadw&apos;r ddwy drwy gadw dy un di fel copi, rho dy un di yn ei lle, neu dos yn ôl i&apos;r golygydd.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Cadw canlyniadau&apos;r disgyblion &amp;yn:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Cadw canlyniadau&apos;r disgyblion yn</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>D&amp;ewis Ffolder...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Di&amp;m</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Peidio â chadw canlyniadau&apos;r rhestr hon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Dim</translation>
     </message>
 </context>
 <context>

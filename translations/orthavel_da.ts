@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Gem elevernes resultater i</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Dit navn</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Din lærer gemmer resultaterne af denne liste.
+Dit navn, til din lærer:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Testvinduet har stadig den liste, det havde før.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>dit resultat er gemt på denne computer og sendes til din lærer senere</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>din lærer gemmer dine resultater</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>dit resultat kunne ikke gemmes: sig det til din lærer</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Et andet vindue eller program har gemt listen eller ændret dens lyde. Behold begge ved at gemme din som en kopi, erstat den med din, eller gå tilbage til editoren.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Gem ele&amp;vernes resultater i:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Gem elevernes resultater i</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Vælg ma&amp;ppe...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Gem ingen resultater af denne liste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Ergebnisse der Schüler speichern in</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Deine Lehrkraft bewahrt die Ergebnisse dieser Liste auf.
+Dein Name für deine Lehrkraft:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Das Testfenster hat noch die Liste von vorher.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>dein Ergebnis ist auf diesem Computer gespeichert und geht später an deine Lehrkraft</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>deine Lehrkraft bewahrt deine Ergebnisse auf</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>dein Ergebnis konnte nicht gespeichert werden: sag es deiner Lehrkraft</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Ein anderes Fenster oder Programm hat die Liste gespeichert oder ihre Töne geändert. Behalte beide, indem du deine als Kopie speicherst, ersetze sie durch deine oder kehre zum Editor zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>&amp;Ergebnisse der Schüler speichern in:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Ergebnisse der Schüler speichern in</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Keine Ergebnisse dieser Liste speichern</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>

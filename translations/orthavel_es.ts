@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Guardar los resultados de los alumnos en</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Tu profesor guarda los resultados de esta lista.
+Tu nombre, para tu profesor:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>La ventana del dictado sigue teniendo la lista de antes.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>tu resultado está guardado en este ordenador y llegará a tu profesor más tarde</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>tu profesor guarda tus resultados</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>no se ha podido guardar tu resultado: díselo a tu profesor</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Otra ventana u otro programa ha guardado la lista o ha cambiado sus sonidos. Conserva las dos guardando la tuya como copia, reemplázala por la tuya o vuelve al editor.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Guardar los resultados de los alu&amp;mnos en:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Guardar los resultados de los alumnos en</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Elegir car&amp;peta...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>No guardar ningún resultado de esta lista</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>

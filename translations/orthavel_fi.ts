@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Säilytä oppilaiden tulokset kansiossa</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Nimesi</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Opettajasi säilyttää tämän listan tulokset.
+Nimesi opettajallesi:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Saneluikkunassa on yhä aiempi lista.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>tuloksesi on tallennettu tälle tietokoneelle ja menee opettajallesi myöhemmin</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>opettajasi säilyttää tuloksesi</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>tulostasi ei voitu tallentaa: kerro opettajallesi</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Toinen ikkuna tai ohjelma on tallentanut listan tai muuttanut sen ääniä. Pidä molemmat tallentamalla omasi kopiona, korvaa se omallasi tai palaa editoriin.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Säilytä oppilaiden tul&amp;okset kansiossa:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Säilytä oppilaiden tulokset kansiossa</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Valitse kansio...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ei mitään</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Älä säilytä tämän listan tuloksia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ei mitään</translation>
     </message>
 </context>
 <context>

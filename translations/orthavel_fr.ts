@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Conserver les résultats des élèves dans</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Ton enseignant conserve les résultats de cette liste.
+Ton nom, pour ton enseignant :</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>La fenêtre de la dictée a toujours la liste d&apos;avant.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>ton résultat est enregistré sur cet ordinateur et ira à ton enseignant plus tard</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>ton enseignant conserve tes résultats</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>ton résultat n&apos;a pas pu être enregistré : dis-le à ton enseignant</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Une autre fenêtre ou un autre programme a enregistré la liste ou changé ses sons. Garde les deux en enregistrant la tienne comme copie, remplace-la par la tienne, ou reviens à l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Conserver les résultats des élèves &amp;dans :</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Conserver les résultats des élèves dans</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>C&amp;hoisir le dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Ne conserver aucun résultat de cette liste</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>

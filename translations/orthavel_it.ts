@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Conserva i risultati degli alunni in</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Il tuo insegnante conserva i risultati di questo elenco.
+Il tuo nome, per il tuo insegnante:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>La finestra del dettato ha ancora l&apos;elenco di prima.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>il tuo risultato è salvato su questo computer e arriverà al tuo insegnante più tardi</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>il tuo insegnante conserva i tuoi risultati</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>non è stato possibile salvare il tuo risultato: dillo al tuo insegnante</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Un&apos;altra finestra o un altro programma ha salvato l&apos;elenco o ne ha cambiato i suoni. Tienili entrambi salvando il tuo come copia, sostituiscilo con il tuo o torna all&apos;editor.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Conserva i risultati degli alunni &amp;in:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Conserva i risultati degli alunni in</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Scegli car&amp;tella...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nessuna</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Non conservare alcun risultato di questo elenco</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>

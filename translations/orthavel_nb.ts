@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Ta vare på elevenes resultater i</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Ditt navn</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Læreren din tar vare på resultatene fra denne listen.
+Navnet ditt, til læreren din:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Prøvevinduet har fortsatt listen det hadde før.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>resultatet ditt er lagret på denne datamaskinen og sendes til læreren din senere</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>læreren din tar vare på resultatene dine</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>resultatet ditt kunne ikke lagres: si fra til læreren din</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Et annet vindu eller program har lagret listen eller endret lydene i den. Behold begge ved å lagre din som en kopi, erstatt den med din, eller gå tilbake til redigeringen.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Ta vare på &amp;elevenes resultater i:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Ta vare på elevenes resultater i</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Velg mappe...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ingen</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Ikke ta vare på resultater fra denne listen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
     </message>
 </context>
 <context>

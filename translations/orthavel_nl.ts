@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Resultaten van de leerlingen bewaren in</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Jouw naam</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Je leerkracht bewaart de resultaten van deze lijst.
+Jouw naam, voor je leerkracht:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Het dicteevenster heeft nog de lijst van eerst.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>je resultaat is op deze computer bewaard en gaat later naar je leerkracht</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>je leerkracht bewaart je resultaten</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>je resultaat kon niet worden bewaard: zeg het tegen je leerkracht</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Een ander venster of programma heeft de lijst opgeslagen of de geluiden ervan gewijzigd. Houd beide door de jouwe als kopie op te slaan, vervang hem door de jouwe, of ga terug naar de editor.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>&amp;Resultaten van de leerlingen bewaren in:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Resultaten van de leerlingen bewaren in</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Map kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Geen</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Geen resultaten van deze lijst bewaren</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,10 @@
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Wyniki uczniów zapisuj w</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -338,6 +342,12 @@
     <message>
         <source>Your name</source>
         <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Twój nauczyciel przechowuje wyniki tej listy.
+Twoje imię dla nauczyciela:</translation>
     </message>
 </context>
 <context>
@@ -531,6 +541,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Okno dyktanda ma wciąż poprzednią listę.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>twój wynik jest zapisany na tym komputerze i trafi do nauczyciela później</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>twój nauczyciel przechowuje twoje wyniki</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>nie udało się zapisać twojego wyniku: powiedz o tym nauczycielowi</translation>
     </message>
 </context>
 <context>
@@ -882,6 +907,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Inne okno lub program zapisał listę albo zmienił jej dźwięki. Zachowaj obie, zapisując swoją jako kopię, zastąp ją swoją albo wróć do edytora.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>&amp;Wyniki uczniów zapisuj w:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Wyniki uczniów zapisuj w</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Wybierz &amp;folder...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Brak</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Nie zapisuj wyników tej listy</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>

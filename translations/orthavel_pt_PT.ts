@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Todos os ficheiros (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Guardar os resultados dos alunos em</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>O teu nome</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>O teu professor guarda os resultados desta lista.
+O teu nome, para o teu professor:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>A janela do ditado ainda tem a lista de antes.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>o teu resultado está guardado neste computador e vai para o teu professor mais tarde</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>o teu professor guarda os teus resultados</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>não foi possível guardar o teu resultado: avisa o teu professor</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Outra janela ou programa guardou a lista ou mudou os sons dela. Mantém as duas guardando a tua como cópia, substitui-a pela tua ou volta ao editor.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Guardar os resultados dos alunos &amp;em:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Guardar os resultados dos alunos em</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>Escolher pas&amp;ta...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nenhuma</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Não guardar resultados desta lista</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@
         <source>All files (*)</source>
         <translation>Alla filer (*)</translation>
     </message>
+    <message>
+        <source>Keep the Pupils&apos; Results In</source>
+        <translation>Spara elevernas resultat i</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBoxes</name>
@@ -322,6 +326,12 @@
     <message>
         <source>Your name</source>
         <translation>Ditt namn</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the results of this list.
+Your name, for your teacher:</source>
+        <translation>Din lärare sparar resultaten från den här listan.
+Ditt namn, till din lärare:</translation>
     </message>
 </context>
 <context>
@@ -512,6 +522,21 @@
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Testfönstret har fortfarande listan det hade förut.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::KeptResults</name>
+    <message>
+        <source>your result is saved on this computer and goes to your teacher later</source>
+        <translation>ditt resultat är sparat på den här datorn och skickas till din lärare senare</translation>
+    </message>
+    <message>
+        <source>your teacher keeps your results</source>
+        <translation>din lärare sparar dina resultat</translation>
+    </message>
+    <message>
+        <source>your result could not be saved: tell your teacher</source>
+        <translation>ditt resultat kunde inte sparas: säg till din lärare</translation>
     </message>
 </context>
 <context>
@@ -863,6 +888,30 @@
     <message>
         <source>Another window or program has saved the list or changed its sounds. Keep both by saving yours as a copy, replace it with yours, or go back to the editor.</source>
         <translation>Ett annat fönster eller program har sparat listan eller ändrat dess ljud. Behåll båda genom att spara din som en kopia, ersätt den med din, eller gå tillbaka till redigeraren.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the pupils&apos; results in:</source>
+        <translation>Spara elevernas &amp;resultat i:</translation>
+    </message>
+    <message>
+        <source>Keep the pupils&apos; results in</source>
+        <translation>Spara elevernas resultat i</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder...</source>
+        <translation>&amp;Välj mapp...</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>I&amp;nga</translation>
+    </message>
+    <message>
+        <source>Keep no results of this list</source>
+        <translation>Spara inga resultat från den här listan</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Inga</translation>
     </message>
 </context>
 <context>

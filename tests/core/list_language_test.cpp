@@ -243,5 +243,31 @@ INSTANTIATE_TEST_SUITE_P(
         ResultsFolderCase{"none", "/home/t/w.tst", "", ""}),
     CaseName{});
 
+class ResultsField : public ::testing::TestWithParam<ResultsFolderCase> {};
+
+// The editor's choice of a folder, as the list names it; read back, it is the same folder.
+TEST_P(ResultsField, IsRelativeWhenTheFolderIsBesideTheList)
+{
+    const ResultsFolderCase& c = GetParam();
+    EXPECT_EQ(resultsFieldFor(c.list, c.folder), c.field);
+    if (!c.field.empty() && c.field.front() != '.') {
+        EXPECT_EQ(resultsFolderOf(c.list, c.field), c.folder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResultsField,
+    ::testing::Values(
+        ResultsFolderCase{"inside", "/share/class/week 3.tst", "results", "/share/class/results"},
+        ResultsFolderCase{"deeper", "/share/class/w.tst", "results/4B", "/share/class/results/4B"},
+        ResultsFolderCase{"beside", "/share/class/lists/w.tst", "../results",
+                          "/share/class/results"},
+        ResultsFolderCase{"the_lists_own_folder", "/share/class/w.tst", "../class", "/share/class"},
+        ResultsFolderCase{"elsewhere", "/home/t/lists/w.tst", "/srv/school/4B", "/srv/school/4B"},
+        ResultsFolderCase{"prefix_is_not_a_folder", "/home/t/lists/w.tst", "/home/tx/r",
+                          "/home/tx/r"},
+        ResultsFolderCase{"none", "/home/t/w.tst", "", ""}),
+    CaseName{});
+
 } // namespace
 } // namespace orthavel

@@ -390,9 +390,17 @@ TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
             entry = {field(), field()};
         }
         const std::string& language = languages[pick(static_cast<unsigned>(languages.size()))];
-        const auto text = listText(entries, language);
+        // Half the lists keep their results, in a folder of any text a field may hold.
+        const std::string results = pick(2) == 0 ? std::string() : field();
+        const auto text = listText(entries, language, results);
         if (const auto* fault = std::get_if<ListWriteError>(&text)) {
             ++refused;
+            if (fault->entry < 0) {
+                EXPECT_TRUE(results.find_first_of("\"\xFF") != std::string::npos ||
+                            results.size() > kMaxFieldBytes)
+                    << "round " << round << " refused a results folder it could have written";
+                continue;
+            }
             const WordEntry& row = entries[static_cast<std::size_t>(fault->entry)];
             const std::string& named = fault->field == ListField::Word ? row.word : row.sound;
             tooLong += fault->kind == ListWriteErrorKind::FieldTooLong;
@@ -410,7 +418,7 @@ TEST(ListRoundTrip, RandomListsReadBackOrNameTheirFault)
         }
         const std::string path = writeTemp("random.tst", std::get<std::string>(text));
         EXPECT_EQ(readBack(path), entries) << "round " << round;
-        EXPECT_EQ(readListLanguage(path), language) << "round " << round;
+        EXPECT_EQ(readListExtras(path), (ListExtras{language, results})) << "round " << round;
     }
     fs::remove(scratchFolder() / "random.tst");
     // Every path must have been taken often enough to mean something.

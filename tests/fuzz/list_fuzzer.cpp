@@ -2,12 +2,13 @@
 // give ten entries or a clean failure, never a crash, a hang, a leak or unbounded memory;
 // whatever loads must be well-formed UTF-8 within the field bound, read the same wherever
 // the reader's buffer happens to be refilled, and the board must hold exactly what the
-// reader read; the language after the tenth entry is exactly the two fields that name it; a
-// finished board must judge, show and score its rows by its rules, try again exactly the
-// rows not spelt as listed, and start again in another order of the same entries. Where
-// letters are marked is marks_fuzzer.cpp's job: aligning two long words here cost more
-// than all the reading (this target ran at a fifth of its speed), so the answers this one
-// marks are a few bytes long.
+// reader read; the language and the results folder after the tenth entry are exactly what
+// the pairs of fields there name, in any order, and the board keeps them; a finished board
+// must judge, show and score its rows by its rules, try again exactly the rows not spelt as
+// listed, and start again in another order of the same entries. Where letters are marked
+// is marks_fuzzer.cpp's job: aligning two long words here cost more than all the reading
+// (this target ran at a fifth of its speed), so the answers this one marks are a few bytes
+// long.
 
 #include "fuzz_support.h"
 #include "list_language.h"
@@ -122,19 +123,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // The language of the words: the twenty-first and twenty-second fields when they are
-    // "#language" and a tag, lower case; none otherwise.
-    const std::string language = readListLanguage(listPath);
-    const bool named = fields.texts.size() >= kFields + 2 &&
-                       fields.texts[kFields] == kLanguageField &&
-                       isLanguageTag(fields.texts[kFields + 1]);
-    check(language.empty() != named);
-    if (named) {
-        std::string lower = fields.texts[kFields + 1];
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-        check(language == lower);
+    // What the list says after its tenth entry: pairs of a name and its value, in any order,
+    // the first eight read; the first "#language" names the language of the words when its
+    // value is a tag (lower case), the first "#results" the folder of its results.
+    ListExtras expected;
+    bool languageSeen = false;
+    bool resultsSeen = false;
+    for (std::size_t at = kFields; at + 1 < fields.texts.size() && at < kFields + 16; at += 2) {
+        const std::string& name = fields.texts[at];
+        const std::string& value = fields.texts[at + 1];
+        if (name == kLanguageField && !languageSeen) {
+            languageSeen = true;
+            if (isLanguageTag(value)) {
+                expected.language = value;
+                std::transform(
+                    expected.language.begin(), expected.language.end(), expected.language.begin(),
+                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+            }
+        } else if (name == kResultsField && !resultsSeen) {
+            resultsSeen = true;
+            expected.resultsFolder = value;
+        }
     }
+    const ListExtras extras =
+        fields.texts.size() >= kFields ? readListExtras(listPath) : ListExtras{};
+    check(extras == expected);
+    check(readListLanguage(listPath) == extras.language);
 
     if (size > kBuffer / 2) {
         // Moved on so the refill falls at the file's middle; after a byte order mark, which
@@ -165,6 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(board.listPath() == listPath);
+    check(board.listLanguage() == extras.language);
+    check(board.listResultsFolder() == extras.resultsFolder);
     check(!board.score().shown && !board.score().percent);
     for (int i = 0; i < kRowCount; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);

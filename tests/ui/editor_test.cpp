@@ -178,17 +178,17 @@ void EditorTest::everyControlIsNamedAndReachedByKeyboard()
     HARNESS(h, copyOfSample(folder));
     ListEditor* editor = openEditor(h, h.form->FileEditList());
     QVERIFY(editor != nullptr);
-    // Tab walks each row in turn, then the language and the buttons, every one named as a
-    // screen reader reads it.
+    // Tab walks each row in turn, then the results folder, the language and the buttons,
+    // every one named as a screen reader reads it.
     editor->word(0)->setFocus();
     QStringList walked{accessibleName(QApplication::focusWidget())};
-    for (int step = 0; step < 5 * kRowCount + 3; ++step) {
+    for (int step = 0; step < 5 * kRowCount + 5; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << accessibleName(QApplication::focusWidget());
     }
     // The language box is named by its label, as AT-SPI relates them, and says its value.
-    QCOMPARE(walked.at(5 * kRowCount), editor->languageChoice()->currentText());
-    walked[5 * kRowCount] = labelOf(editor->languageChoice());
+    QCOMPARE(walked.at(5 * kRowCount + 2), editor->languageChoice()->currentText());
+    walked[5 * kRowCount + 2] = labelOf(editor->languageChoice());
     QStringList expected;
     for (int i = 1; i <= kRowCount; ++i) {
         const QString n = QString::number(i);
@@ -199,7 +199,10 @@ void EditorTest::everyControlIsNamedAndReachedByKeyboard()
     for (int i = 0; i < kRowCount; ++i) {
         QCOMPARE(labelOf(editor->word(i)), QStringLiteral("Word %1").arg(i + 1));
     }
-    expected << "Language of the words:"
+    // None is passed over while the list keeps no results: it has nothing to do.
+    expected << "Keep the pupils' results in"
+             << "Choose Folder..."
+             << "Language of the words:"
              << "Save"
              << "Save As..."
              << "Close";

@@ -129,6 +129,9 @@ struct DialogLog {
     std::vector<QString> soundAnswers;
     std::vector<QString> saveSuggested;
     std::vector<QString> soundFolders;
+    // The results folder dialog's answers in turn, and where each started.
+    std::vector<QString> folderAnswers;
+    std::vector<QString> folderStarts;
 };
 
 // The first of `answers`, taken off; empty when none is left.
@@ -167,6 +170,11 @@ public:
     {
         m_log.soundFolders.push_back(folder);
         return next(m_log.soundAnswers);
+    }
+    QString showChooseFolder(QWidget*, const QString& folder) override
+    {
+        m_log.folderStarts.push_back(folder);
+        return next(m_log.folderAnswers);
     }
 
 private:

@@ -179,4 +179,22 @@ QString QtFileDialog::showChooseSound(QWidget* parent, const QString& folder)
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtFileDialog::showChooseFolder(QWidget* parent, const QString& folder)
+{
+    keepNoSettings();
+    QFileDialog dialog(parent,
+                       QCoreApplication::translate("QtFileDialog", "Keep the Pupils' Results In"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(folder);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    fitAndCentre(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace orthavel

@@ -12,6 +12,7 @@ public:
     QString showSavePdf(QWidget* parent, const QString& folder, const QString& fileName) override;
     QString showSaveList(QWidget* parent, const QString& suggested) override;
     QString showChooseSound(QWidget* parent, const QString& folder) override;
+    QString showChooseFolder(QWidget* parent, const QString& folder) override;
 };
 
 } // namespace orthavel

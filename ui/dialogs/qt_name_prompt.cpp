@@ -38,9 +38,22 @@ public:
 
 std::optional<QString> QtNamePrompt::askName(QWidget* parent, const QString& current)
 {
+    return ask(parent, current, Words::tr("Your name, for the printed page:"));
+}
+
+std::optional<QString> QtNamePrompt::askNameForResults(QWidget* parent, const QString& current)
+{
+    return ask(parent, current,
+               Words::tr("Your teacher keeps the results of this list.\nYour name, for your "
+                         "teacher:"));
+}
+
+std::optional<QString> QtNamePrompt::ask(QWidget* parent, const QString& current,
+                                         const QString& label)
+{
     QInputDialog dialog(parent);
     dialog.setWindowTitle(Words::tr("Your Name"));
-    dialog.setLabelText(Words::tr("Your name, for the printed page:"));
+    dialog.setLabelText(label);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(current);
     if (auto* field = dialog.findChild<QLineEdit*>()) {

@@ -9,6 +9,10 @@ namespace orthavel {
 class QtNamePrompt final : public NamePrompt {
 public:
     std::optional<QString> askName(QWidget* parent, const QString& current) override;
+    std::optional<QString> askNameForResults(QWidget* parent, const QString& current) override;
+
+private:
+    std::optional<QString> ask(QWidget* parent, const QString& current, const QString& label);
 };
 
 } // namespace orthavel

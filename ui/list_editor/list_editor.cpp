@@ -99,7 +99,8 @@ SoundSource namedSound(const std::string& name, const std::string& listPath)
 } // namespace
 
 ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_seams(seams), m_path(list.path), m_languageTag(list.language)
+    : QWidget(parent, Qt::Window), m_seams(seams), m_path(list.path), m_languageTag(list.language),
+      m_resultsFolder(list.resultsFolder)
 {
     AccessibleLineEdit::install();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,6 +129,7 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
 
     new QVBoxLayout(this);
     createRows();
+    createResultsRow();
     createFooter();
     setTabOrder();
     connectEvents();
@@ -298,13 +300,66 @@ void ListEditor::createFooter()
     box->addLayout(footer);
 }
 
+void ListEditor::createResultsRow()
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(tr("&Keep the pupils' results in:"));
+    m_resultsShown = new QLineEdit;
+    m_resultsShown->setObjectName(QStringLiteral("ResultsFolder"));
+    m_resultsShown->setReadOnly(true);
+    m_resultsShown->setAccessibleName(tr("Keep the pupils' results in"));
+    label->setBuddy(m_resultsShown);
+    m_chooseResults = new QPushButton(tr("C&hoose Folder..."));
+    m_chooseResults->setObjectName(QStringLiteral("ChooseResultsFolder"));
+    m_noResults = new QPushButton(tr("&None"));
+    m_noResults->setObjectName(QStringLiteral("NoResultsFolder"));
+    m_noResults->setAccessibleDescription(tr("Keep no results of this list"));
+    for (QPushButton* button : {m_chooseResults, m_noResults}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    row->addWidget(label);
+    row->addWidget(m_resultsShown, 1);
+    row->addWidget(m_chooseResults);
+    row->addWidget(m_noResults);
+    qobject_cast<QBoxLayout*>(layout())->addLayout(row);
+    showResultsFolder();
+}
+
+void ListEditor::showResultsFolder()
+{
+    m_resultsShown->setText(m_resultsFolder.empty() ? tr("None")
+                                                    : QFile::decodeName(m_resultsFolder.c_str()));
+    m_resultsShown->setCursorPosition(0);
+    m_noResults->setEnabled(!m_resultsFolder.empty() && m_recordingRow < 0);
+}
+
+void ListEditor::chooseResultsFolder()
+{
+    QString start = QFile::decodeName(m_resultsFolder.c_str());
+    if (start.isEmpty()) {
+        start = m_path.empty() ? QDir::homePath() : QFileInfo(fromBytes(m_path)).absolutePath();
+    }
+    const QString chosen = m_seams.files.showChooseFolder(this, start);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::string folder = QFile::encodeName(QDir::cleanPath(chosen)).toStdString();
+    if (folder != m_resultsFolder) {
+        m_resultsFolder = folder;
+        markModified();
+    }
+    showResultsFolder();
+}
+
 void ListEditor::setTabOrder()
 {
     std::vector<QWidget*> order;
     for (const Row& row : m_rows) {
         order.insert(order.end(), {row.word, row.record, row.play, row.choose, row.remove});
     }
-    order.insert(order.end(), {m_language, m_save, m_saveAs, m_close});
+    order.insert(order.end(), {m_resultsShown, m_chooseResults, m_noResults, m_language, m_save,
+                               m_saveAs, m_close});
     for (std::size_t k = 1; k < order.size(); ++k) {
         QWidget::setTabOrder(order[k - 1], order[k]);
     }
@@ -327,6 +382,15 @@ void ListEditor::connectEvents()
         if (tag != m_languageTag) {
             m_languageTag = tag;
             markModified();
+        }
+    });
+    connect(m_chooseResults, &QPushButton::clicked, this, [this] { chooseResultsFolder(); });
+    connect(m_noResults, &QPushButton::clicked, this, [this] {
+        if (!m_resultsFolder.empty()) {
+            m_resultsFolder.clear();
+            markModified();
+            showResultsFolder();
+            m_chooseResults->setFocus(Qt::OtherFocusReason);
         }
     });
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
@@ -456,6 +520,8 @@ void ListEditor::showAll()
     }
     const bool idle = m_recordingRow < 0;
     m_language->setEnabled(idle);
+    m_chooseResults->setEnabled(idle);
+    m_noResults->setEnabled(idle && !m_resultsFolder.empty());
     m_save->setEnabled(idle);
     m_saveAs->setEnabled(idle);
     growToFit();
@@ -837,7 +903,8 @@ bool ListEditor::saveTo(const std::string& path)
         return copied;
     }
     const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path),
-                                  removableSoundNames(path)};
+                                  removableSoundNames(path),
+                                  resultsFieldFor(path, m_resultsFolder)};
     ListSavePlan plan = planListSave(request, ForeignFiles::Replace);
     if (!plan.foreign.empty()) {
         QStringList names;

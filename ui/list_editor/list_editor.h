@@ -44,6 +44,8 @@ struct EditorList {
     std::string path;
     WordEntries entries;
     std::string language;
+    // The folder its pupils' results are kept in, as a whole path; empty for none.
+    std::string resultsFolder;
 };
 
 class ListEditor : public QWidget {
@@ -61,6 +63,11 @@ public:
     QPushButton* chooseButton(int i) const { return m_rows.at(at(i)).choose; }
     QPushButton* removeButton(int i) const { return m_rows.at(at(i)).remove; }
     QComboBox* languageChoice() const { return m_language; }
+    QLineEdit* resultsFolderShown() const { return m_resultsShown; }
+    QPushButton* chooseResultsButton() const { return m_chooseResults; }
+    QPushButton* noResultsButton() const { return m_noResults; }
+    // The folder the list's results are to be kept in, as a whole path; empty for none.
+    const std::string& resultsFolder() const { return m_resultsFolder; }
     QLabel* recordingNote() const { return m_recordingNote; }
     QLabel* wordNote() const { return m_wordNote; }
     QPushButton* saveButton() const { return m_save; }
@@ -106,6 +113,9 @@ private:
     void setTabOrder();
     void connectEvents();
     void fillLanguages(const std::vector<std::string>& tags);
+    void createResultsRow();
+    void chooseResultsFolder();
+    void showResultsFolder();
 
     // The one setter of a row's sound, and the copy of a row into its controls.
     void setSound(int i, SoundSource sound);
@@ -162,6 +172,11 @@ private:
 
     std::array<Row, kListEntries> m_rows;
     QComboBox* m_language = nullptr;
+    // Keep the pupils' results in: the folder, Choose Folder..., None.
+    QLineEdit* m_resultsShown = nullptr;
+    QPushButton* m_chooseResults = nullptr;
+    QPushButton* m_noResults = nullptr;
+    std::string m_resultsFolder;
     QLabel* m_recordingNote = nullptr;
     QLabel* m_wordNote = nullptr;
     QPushButton* m_save = nullptr;

@@ -24,6 +24,8 @@ public:
     virtual QString showSaveList(QWidget* parent, const QString& suggested) = 0;
     // A sound file for a word, starting in `folder`.
     virtual QString showChooseSound(QWidget* parent, const QString& folder) = 0;
+    // A folder, starting in `folder`: the full path chosen, or empty when cancelled.
+    virtual QString showChooseFolder(QWidget* parent, const QString& folder) = 0;
 };
 
 } // namespace orthavel

@@ -17,6 +17,12 @@ class NamePrompt {
 public:
     virtual ~NamePrompt() = default;
     virtual std::optional<QString> askName(QWidget* parent, const QString& current) = 0;
+    // The same before a test whose list keeps its pupils' results, with a line saying so:
+    // the pupil knows who will read the name, and why it is asked.
+    virtual std::optional<QString> askNameForResults(QWidget* parent, const QString& current)
+    {
+        return askName(parent, current);
+    }
 };
 
 } // namespace orthavel

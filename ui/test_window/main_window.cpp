@@ -12,6 +12,7 @@
 #include "test_window/flat_line_edit.h"
 #include "test_window/form_fonts.h"
 #include "test_window/form_layout.h"
+#include "test_window/kept_results.h"
 #include "test_window/keyboard_policy.h"
 #include "test_window/load_failure_text.h"
 #include "test_window/mark_words.h"
@@ -352,6 +353,7 @@ void Form1::connectEvents()
          [this] { return m_board.spelledAsListed(); },
          [this]() -> const std::vector<int>& { return m_board.tries(); }},
         this);
+    m_kept = new KeptResults(m_board, *m_commands, *this);
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_fileNewList, &QAction::triggered, this, [this] { openEditor(EditorFor::NewList); });
     connect(m_fileEditList, &QAction::triggered, this, [this] { openEditor(EditorFor::ThisList); });
@@ -392,6 +394,7 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
     }
     m_board.RefreshRows();
     m_retrying.clear();
+    m_kept->listLoaded();
     // At start-up the panel takes the focus, so no control shows it; after File > Open
     // the pupil starts at the first Read button.
     QWidget* first = caller == LoadCaller::StartUp ? static_cast<QWidget*>(m_picture) : Command1(0);
@@ -417,6 +420,7 @@ void Form1::openEditor(EditorFor list)
     if (list == EditorFor::ThisList) {
         start.path = m_board.listPath();
         start.language = m_board.listLanguage();
+        start.resultsFolder = m_kept->resultsFolder();
         for (int i = 0; i < kRowCount; ++i) {
             start.entries[index(i)] = {m_board.Words()[index(i)], m_board.Sounds()[index(i)]};
         }
@@ -465,6 +469,8 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::command1Click(int i)
 {
+    // A list that keeps its results asks the pupil's name first, once.
+    m_kept->beforeRead();
     const std::string& sound = m_board.Sounds()[index(i)];
     const std::string path = resolveSoundPath(sound, m_board.listPath());
     if (!screenReaderRunning()) {
@@ -493,8 +499,10 @@ void Form1::command1Click(int i)
 
 void Form1::finishClick()
 {
+    m_kept->beforeFinish();
     m_board.FinishQuiz();
     m_retrying.clear();
+    m_kept->afterFinish();
     // A screen reader says the score as the score line takes the focus. The line was
     // written with no notices (QuietWrite), so that the reader, which reads them late, has
     // none from it to take the focus as already known by.
@@ -509,6 +517,7 @@ void Form1::tryAgainClick()
     if (emptied.empty()) {
         return;
     }
+    m_kept->wrongWordsAgain();
     m_retrying = emptied;
     // English has no translation file to choose its plural by: one is said on its own.
     const int count = static_cast<int>(emptied.size());
@@ -521,6 +530,7 @@ void Form1::startAgainClick()
 {
     m_board.restart();
     m_retrying.clear();
+    m_kept->wholeListAgain();
     // As after File > Open: the pupil starts at the first Read button.
     focusWithNotice(Command1(0), tr("Started again"));
 }
@@ -531,6 +541,7 @@ void Form1::anotherOrderClick()
     const std::uint64_t seed = (std::uint64_t{entropy()} << 32) ^ entropy();
     m_board.restartInAnotherOrder(seed);
     m_retrying.clear();
+    m_kept->wholeListAgain();
     focusWithNotice(Command1(0), tr("Started again in another order"));
 }
 
@@ -571,7 +582,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (watched == centralWidget() && event->type() == QEvent::Paint) {
         // The first frame is being drawn: the hidden controls are made just after it.
         centralWidget()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { createHiddenControls(); });
+        // So is the first delivery of results left waiting, on a thread of its own.
+        QTimer::singleShot(0, this, [this] {
+            createHiddenControls();
+            m_kept->keeper().startDelivering();
+        });
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress) {

@@ -33,6 +33,7 @@ class QStyle;
 namespace orthavel {
 
 class FlatLineEdit;
+class KeptResults;
 class ListEditor;
 class MarkerField;
 class MenuCommands;
@@ -168,6 +169,7 @@ private:
     QAction* m_yourName = nullptr;
     QAction* m_about = nullptr;
     MenuCommands* m_commands = nullptr;
+    KeptResults* m_kept = nullptr;
     QPointer<ListEditor> m_editor;
     // Set while the board's changes are copied into the controls: what the program writes
     // is not taken for the pupil's answer.

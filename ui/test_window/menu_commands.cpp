@@ -125,6 +125,14 @@ void MenuCommands::TestYourName()
     }
 }
 
+void MenuCommands::askNameForResults()
+{
+    if (const std::optional<QString> typed =
+            m_context.names.askNameForResults(&m_context.window, m_pupilName)) {
+        m_pupilName = pupilNameForPage(*typed);
+    }
+}
+
 void MenuCommands::About()
 {
     m_context.messages.show(&m_context.window, MessageBoxes::Kind::Information, aboutText());

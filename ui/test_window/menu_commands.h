@@ -53,6 +53,11 @@ public:
     void TestYourName();
     void About();
 
+    // Asks the pupil's name before a test whose results are kept, offering the one given.
+    void askNameForResults();
+    // The name given this run, as the page prints it; empty until one is given.
+    const QString& pupilName() const { return m_pupilName; }
+
 private:
     // The page's header as it stands now.
     PrintJob currentJob() const;
