@@ -891,7 +891,7 @@ Nimesi opettajallesi:</translation>
     </message>
     <message>
         <source>&amp;Keep the pupils&apos; results in:</source>
-        <translation>Säilytä oppilaiden tul&amp;okset kansiossa:</translation>
+        <translation>Säilytä oppilaiden tulokset &amp;kansiossa:</translation>
     </message>
     <message>
         <source>Keep the pupils&apos; results in</source>

@@ -902,7 +902,10 @@ bool ListEditor::saveTo(const std::string& path)
     if (!unchangedOrAllowed(path, copied)) {
         return copied;
     }
-    const ListSaveRequest request{path, m_list, m_languageTag, ownedSoundNames(path),
+    const ListSaveRequest request{path,
+                                  m_list,
+                                  m_languageTag,
+                                  ownedSoundNames(path),
                                   removableSoundNames(path),
                                   resultsFieldFor(path, m_resultsFolder)};
     ListSavePlan plan = planListSave(request, ForeignFiles::Replace);
