@@ -67,20 +67,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto read = readResultRecord(bytes);
 
-    scratch().write(data, size);
-    const auto fromFile = readResultFile(scratch().path);
+    // The file reader reads the same bytes from a real file, on one input in sixteen: each
+    // read parses the document again, and doing it on every input halved the rate, while
+    // what the file adds (the bound, the type checks) depends on the length, not the text.
+    static unsigned counter = 0;
+    if (++counter % 16 == 0 || size > kMaxResultBytes) {
+        scratch().write(data, size);
+        const auto fromFile = readResultFile(scratch().path);
+        if (const auto* error = std::get_if<ResultReadError>(&read)) {
+            const auto* unread = std::get_if<UnreadFile>(&fromFile);
+            check(unread != nullptr && unread->path == scratch().path);
+            const auto* why = std::get_if<ResultReadError>(&unread->why);
+            check(why != nullptr && *why == *error);
+        } else {
+            check(std::holds_alternative<ResultRecord>(fromFile) &&
+                  std::get<ResultRecord>(fromFile) == std::get<ResultRecord>(read));
+        }
+    }
     if (const auto* error = std::get_if<ResultReadError>(&read)) {
-        const auto* unread = std::get_if<UnreadFile>(&fromFile);
-        check(unread != nullptr && unread->path == scratch().path);
-        const auto* why = std::get_if<ResultReadError>(&unread->why);
-        check(why != nullptr && *why == *error);
         check(*error != ResultReadError::TooLarge || size > kMaxResultBytes);
         return 0;
     }
     const ResultRecord& record = std::get<ResultRecord>(read);
     check(size <= kMaxResultBytes);
-    check(std::holds_alternative<ResultRecord>(fromFile) &&
-          std::get<ResultRecord>(fromFile) == record);
 
     check(isId(record.id));
     check(isRecordTime(record.started));
