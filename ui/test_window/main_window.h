@@ -32,6 +32,7 @@ class QStyle;
 
 namespace orthavel {
 
+class ClassResultsWindow;
 class FlatLineEdit;
 class ListEditor;
 class MarkerField;
@@ -78,6 +79,7 @@ public:
     QAction* FileOpen() const { return m_fileOpen; }
     QAction* FileNewList() const { return m_fileNewList; }
     QAction* FileEditList() const { return m_fileEditList; }
+    QAction* FileClassResults() const { return m_fileClassResults; }
     QAction* FilePrint() const { return m_filePrint; }
     QAction* FileSavePdf() const { return m_fileSavePdf; }
     QAction* FileExit() const { return m_fileExit; }
@@ -124,6 +126,8 @@ private:
     // Opens the list editor on a new list, or on the list of the test; one at a time.
     enum class EditorFor { NewList, ThisList };
     void openEditor(EditorFor list);
+    // The class results window, on this list's results folder.
+    void openClassResults();
 
     void command1Click(int i);
     void finishClick();
@@ -157,6 +161,7 @@ private:
     QAction* m_fileOpen = nullptr;
     QAction* m_fileNewList = nullptr;
     QAction* m_fileEditList = nullptr;
+    QAction* m_fileClassResults = nullptr;
     QAction* m_filePrint = nullptr;
     QAction* m_fileSavePdf = nullptr;
     QAction* m_fileExit = nullptr;
@@ -167,6 +172,7 @@ private:
     QAction* m_about = nullptr;
     MenuCommands* m_commands = nullptr;
     QPointer<ListEditor> m_editor;
+    QPointer<ClassResultsWindow> m_classResults;
     // Set while the board's changes are copied into the controls: what the program writes
     // is not taken for the pupil's answer.
     bool m_mirroring = false;
