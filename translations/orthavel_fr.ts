@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, essai %2, %3 : %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>lettre %1 : %2 au lieu de %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>lettre %1 : %2 en trop</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>lettre %1 : %2 au lieu de %3, inversées</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>lettre %1 : %3 oubliée</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Commencé avec</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Mots justes</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Score %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Mots faux</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Identifiant du résultat</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Séquences de lettres correctes</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Séquences de lettres</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Part des séquences</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>toute la liste</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>les mots faux</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Choisir un dossier de résultats</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Classeur de tableur (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Exporter les résultats de la classe</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,127 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>tu n&apos;as pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>il est plus gros qu&apos;un résultat ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>une version plus récente d&apos;Orthavel l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>ce n&apos;est pas un résultat, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Fichiers illisibles : %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Lecture des résultats</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Les réponses de l&apos;élève, essai par essai</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>É&amp;lèves</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Exporter vers un tableur...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Lecture des résultats...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Le dossier n&apos;a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Résultats : %1. Élèves : %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>la bibliothèque de tableur (libxlsxwriter) est absente</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Les résultats de la classe n&apos;ont pas pu être exportés vers %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Dossier des résultats :</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Quels fichiers ?</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
@@ -464,6 +753,10 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Modifier la liste...</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Résultats de la classe...</translation>
     </message>
 </context>
 <context>
@@ -833,6 +1126,65 @@
     <message>
         <source>The page could not be saved.</source>
         <translation>La page n&apos;a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Premier essai</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Tout juste à l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Encore faux</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste au premier essai</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Fautes les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Erreur la plus fréquente</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Élèves concernés</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Séquences de lettres correctes</translation>
     </message>
 </context>
 </TS>

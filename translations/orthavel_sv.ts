@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, försök %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rätt</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fel</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>bokstav %1: %2 i stället för %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>bokstav %1: %2 för mycket</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>bokstav %1: %2 i stället för %3, omkastade</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>bokstav %1: %3 saknas</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Elev</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Började</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Försök</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Började med</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Rätt ord</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Resultat %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Fel ord</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Resultat-id</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rätt</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Rätta bokstavssekvenser</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Bokstavssekvenser</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Andel sekvenser</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>hela listan</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>de felstavade orden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Välj en resultatmapp</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Kalkylarbetsbok (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommaavgränsade värden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Exportera klassens resultat</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,127 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>den finns inte</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det är en mapp</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>det är inte en fil</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>du får inte läsa den</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>den kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>den är större än ett resultat kan vara</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>en nyare Orthavel skrev den</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>det är inte ett resultat, eller så är det skadat</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Filer som inte kunde läsas: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klassens resultat</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Välj mapp...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Uppdatera</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Läser resultaten</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Elever</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Elevens svar, försök för försök</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Elever</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Ord</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>E&amp;xportera till kalkylblad...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Läser resultaten...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Mappen kunde inte läsas: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Resultat: %1. Elever: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Klassens resultat</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>kalkylbladsbiblioteket (libxlsxwriter) saknas</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Klassens resultat kunde inte exporteras till %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Resultat&amp;mapp:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>V&amp;ilka filer?</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::Form1</name>
     <message>
         <source>Read %1</source>
@@ -464,6 +753,10 @@
     <message>
         <source>Edit &amp;List...</source>
         <translation>&amp;Redigera lista...</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Klassens resultat...</translation>
     </message>
 </context>
 <context>
@@ -833,6 +1126,65 @@
     <message>
         <source>The page could not be saved.</source>
         <translation>Sidan kunde inte sparas.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>inte än</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Elev</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Försök</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Första försöket</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Allt rätt vid försök</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Fortfarande fel</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Rätt första gången</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Vanligaste felstavningarna</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Vanligaste felet</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Elever som gör det</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Rätta bokstavssekvenser</translation>
     </message>
 </context>
 </TS>

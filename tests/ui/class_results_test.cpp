@@ -170,7 +170,7 @@ void ClassResultsTest::showsTheClassAsTheTeacherReadsIt()
     // The file that is no result, named; a link is passed over, not counted.
     QPushButton* which = nullptr;
     for (QPushButton* b : window.findChildren<QPushButton*>()) {
-        if (b->text() == QStringLiteral("&Which Files?")) {
+        if (b->text() == QStringLiteral("Which F&iles?")) {
             which = b;
         }
     }

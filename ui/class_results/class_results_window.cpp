@@ -156,7 +156,7 @@ void ClassResultsWindow::createControls()
     auto* layout = new QVBoxLayout(this);
 
     auto* folderRow = new QHBoxLayout;
-    auto* folderLabel = new QLabel(tr("Results &folder:"), this);
+    auto* folderLabel = new QLabel(tr("Results f&older:"), this);
     m_folderField = new QLineEdit(this);
     m_folderField->setReadOnly(true);
     folderLabel->setBuddy(m_folderField);
@@ -171,7 +171,7 @@ void ClassResultsWindow::createControls()
     auto* statusRow = new QHBoxLayout;
     m_status = new QLabel(this);
     m_unread = new QLabel(this);
-    m_unreadButton = new QPushButton(tr("&Which Files?"), this);
+    m_unreadButton = new QPushButton(tr("Which F&iles?"), this);
     m_unreadButton->hide();
     m_progress = new QProgressBar(this);
     m_progress->setAccessibleName(tr("Reading the results"));
