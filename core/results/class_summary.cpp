@@ -208,7 +208,9 @@ ClassSummary summarise(const std::vector<ResultRecord>& records)
             }
             const ResultRecord& last = records[taken.results.back()];
             for (const ResultRow& answer : last.rows) {
-                if (!answer.right) {
+                // A word in two lists, wrong in both, is named once.
+                if (!answer.right && std::find(pupil.stillWrong.begin(), pupil.stillWrong.end(),
+                                               answer.word) == pupil.stillWrong.end()) {
                     pupil.stillWrong.push_back(answer.word);
                 }
             }

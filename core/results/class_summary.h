@@ -25,7 +25,7 @@ struct PupilSummary {
     double bestPercent = 0;
     // In the list taken last: the try at which every word was right, if one was.
     std::optional<int> allRightAtTry;
-    // The words wrong at the last try of each list, in the lists' order.
+    // The words wrong at the last try of each list, in the lists' order, each once.
     std::vector<std::string> stillWrong;
     // The pupil's results (indexes into summarise's records), earliest finish first.
     std::vector<std::size_t> results;

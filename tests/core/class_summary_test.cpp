@@ -137,6 +137,11 @@ TEST(ClassSummary, SeveralListsMakeWeeksInOrderWithTheClassMedian)
     EXPECT_EQ(s.pupils[1].firstTryByList, (std::vector<std::optional<int>>{80, std::nullopt}));
     // Still wrong: each list's last try.
     EXPECT_EQ(s.pupils[0].stillWrong, (std::vector<std::string>{"a", "b"}));
+    // A word wrong in two lists is named once.
+    const ClassSummary twice = summarise(
+        {resultOf("Ann", "ann", "a.tst", "2026-03-02T09:00:00Z", 1, answersWith({{0, "x"}}), 1),
+         resultOf("Ann", "ann", "b.tst", "2026-03-09T09:00:00Z", 1, answersWith({{0, "x"}}), 2)});
+    EXPECT_EQ(twice.pupils[0].stillWrong, (std::vector<std::string>{"separate"}));
     EXPECT_EQ(s.words.size(), 20u);
     EXPECT_EQ(s.words[10].word, "a");
     EXPECT_EQ(s.words[10].listName, "week 2.tst");

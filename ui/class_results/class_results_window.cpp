@@ -143,7 +143,7 @@ ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::strin
     m_poll->setInterval(10000);
     connect(m_poll, &QTimer::timeout, this, [this] { startRead(true); });
 
-    resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 36);
+    resize(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 40);
     if (!folder.empty()) {
         openFolder(folder);
     }
@@ -303,9 +303,16 @@ void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
     if (const QModelIndex current = m_pupilsTable->currentIndex(); current.isValid()) {
         selected = m_pupilsSorted->data(m_pupilsSorted->index(current.row(), 0)).toString();
     }
+    const bool first = !m_class;
     m_class = loaded;
     m_pupils->setClass(loaded);
     m_words->setClass(loaded);
+    // Columns fitted to what they hold when a folder is first shown; the teacher's own
+    // widths are kept after that.
+    if (first) {
+        m_pupilsTable->resizeColumnsToContents();
+        m_wordsTable->resizeColumnsToContents();
+    }
     if (!selected.isEmpty()) {
         const QModelIndexList found = m_pupilsSorted->match(
             m_pupilsSorted->index(0, 0), Qt::DisplayRole, selected, 1, Qt::MatchExactly);
