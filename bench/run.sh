@@ -273,3 +273,6 @@ alone, once \`make bench\` has built it: \`bash tests/isolated.sh sh -c
 DOC
 echo "$profile"
 echo "written to docs/performance.md"
+
+# The class results window over 10,000 results, locally and on a Samba share.
+bash "$src/bench/class_results.sh" "$build" "$src"

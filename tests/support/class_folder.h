@@ -20,8 +20,8 @@ namespace orthavel::testing_support {
 inline const std::array<std::string, kListEntries>& classMisspellings()
 {
     static const std::array<std::string, kListEntries> wrong{
-        "seperate", "freind",   "becuase", "neccessary", "rythm",
-        "iland",    "wich",     "thier",   "beutiful",   "wensday"};
+        "seperate", "freind", "becuase", "neccessary", "rythm",
+        "iland",    "wich",   "thier",   "beutiful",   "wensday"};
     return wrong;
 }
 
@@ -29,8 +29,8 @@ inline std::string pupilName(int n)
 {
     // Names beyond Latin-1 among them, as a class has.
     static const std::vector<std::string> first{
-        "Zo\u00eb", "\u0141ukasz", "Ana",   "Ji\u0159\u00ed", "Siobh\u00e1n", "Omar",
-        "Mei",      "\u00c9lodie", "Tom\u00e1\u0161", "Aoife", "Dawid", "Sven"};
+        "Zo\u00eb",    "\u0141ukasz",     "Ana",   "Ji\u0159\u00ed", "Siobh\u00e1n", "Omar", "Mei",
+        "\u00c9lodie", "Tom\u00e1\u0161", "Aoife", "Dawid",          "Sven"};
     return first[static_cast<std::size_t>(n) % first.size()] + " " + std::to_string(n + 1);
 }
 
@@ -61,15 +61,13 @@ inline ClassFolder writeClassFolder(const std::filesystem::path& folder, int pup
                 char when[40];
                 std::snprintf(when, sizeof when, "2026-%02d-%02dT09:%02d:%02d+01:00", 3 + l / 4,
                               2 + 7 * (l % 4), (p + t) % 60, (p * 7 + t) % 60);
-                const ResultRecord r =
-                    resultOf(pupilName(p), "pupil" + std::to_string(p + 1), list + ".tst", when, t,
-                             answers, id++);
+                const ResultRecord r = resultOf(pupilName(p), "pupil" + std::to_string(p + 1),
+                                                list + ".tst", when, t, answers, id++);
                 std::string stamp = std::string(when).substr(0, 19);
                 stamp[10] = ' ';
                 stamp.erase(std::remove(stamp.begin() + 11, stamp.end(), ':'), stamp.end());
-                const std::string name =
-                    stamp + " " + r.pupilName + " pc-" + std::to_string(p % 30) + " " +
-                    r.id.substr(0, 8);
+                const std::string name = stamp + " " + r.pupilName + " pc-" +
+                                         std::to_string(p % 30) + " " + r.id.substr(0, 8);
                 const std::string json = resultJson(r);
                 std::ofstream(folder / list / (name + ".json"), std::ios::binary) << json;
                 ++made.files;

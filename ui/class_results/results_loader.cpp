@@ -2,11 +2,15 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <chrono>
 
 namespace orthavel {
 
 namespace {
+
+// How many files are read at once.
+constexpr std::size_t kReaders = 8;
 
 std::shared_ptr<LoadedClass>
 readFolder(const std::string& folder, std::shared_ptr<const ReadFiles> before,
@@ -18,33 +22,64 @@ readFolder(const std::string& folder, std::shared_ptr<const ReadFiles> before,
     const ResultFiles list = listResultFiles(folder);
     loaded->complete = list.complete;
     loaded->why = list.why;
+    // The files not read before, read side by side: on a network share each read waits on
+    // the server far longer than it works, so eight at once take an eighth of the time.
+    std::vector<std::variant<ResultRecord, UnreadFile>> read(list.paths.size());
+    std::vector<std::size_t> toRead;
+    for (std::size_t i = 0; i < list.paths.size(); ++i) {
+        const auto known = before ? before->find(list.paths[i]) : ReadFiles::const_iterator();
+        if (before && known != before->end()) {
+            read[i] = known->second;
+        } else {
+            toRead.push_back(i);
+        }
+    }
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> done = list.paths.size() - toRead.size();
+    const auto work = [&] {
+        for (std::size_t k = next++; k < toRead.size(); k = next++) {
+            if (cancel.load(std::memory_order_relaxed)) {
+                return;
+            }
+            read[toRead[k]] = readResultFile(list.paths[toRead[k]]);
+            ++done;
+        }
+    };
+    {
+        std::vector<std::jthread> readers;
+        const std::size_t count = std::min<std::size_t>(kReaders, toRead.size());
+        for (std::size_t t = 1; t < count; ++t) {
+            readers.emplace_back(work);
+        }
+        // This thread reads too, and tells the progress between its files.
+        for (std::size_t k = next++; k < toRead.size(); k = next++) {
+            if (cancel.load(std::memory_order_relaxed)) {
+                break;
+            }
+            read[toRead[k]] = readResultFile(list.paths[toRead[k]]);
+            ++done;
+            progress(done.load(), list.paths.size());
+        }
+    }
+    if (cancel.load(std::memory_order_relaxed)) {
+        return nullptr;
+    }
+    progress(list.paths.size(), list.paths.size());
     auto files = std::make_shared<ReadFiles>();
     FolderReadBuilder builder;
     for (std::size_t i = 0; i < list.paths.size(); ++i) {
-        if (cancel.load(std::memory_order_relaxed)) {
-            return nullptr;
-        }
-        const std::string& path = list.paths[i];
-        std::variant<ResultRecord, UnreadFile> file;
-        const auto known = before ? before->find(path) : ReadFiles::const_iterator();
-        if (before && known != before->end()) {
-            file = known->second;
-        } else {
-            file = readResultFile(path);
-        }
-        builder.add(path, file);
-        files->emplace_hint(files->end(), path, std::move(file));
-        progress(i + 1, list.paths.size());
+        builder.add(list.paths[i], read[i]);
+        files->emplace_hint(files->end(), list.paths[i], std::move(read[i]));
     }
-    FolderRead read = builder.take();
-    loaded->records.reserve(read.results.size());
-    loaded->paths.reserve(read.results.size());
-    for (FolderResult& result : read.results) {
+    FolderRead folderRead = builder.take();
+    loaded->records.reserve(folderRead.results.size());
+    loaded->paths.reserve(folderRead.results.size());
+    for (FolderResult& result : folderRead.results) {
         loaded->records.push_back(std::move(result.record));
         loaded->paths.push_back(std::move(result.paths));
     }
-    loaded->unread = std::move(read.unread);
-    loaded->duplicates = read.duplicates;
+    loaded->unread = std::move(folderRead.unread);
+    loaded->duplicates = folderRead.duplicates;
     loaded->summary = summarise(loaded->records);
     loaded->files = std::move(files);
     return loaded;
