@@ -479,6 +479,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Ne&amp;chat mezery</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Smazat</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -614,6 +618,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Které soubory?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Odst&amp;ranit výsledky žáka...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Smazat všechny výsledky žáka %1 ze složky s výsledky?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Soubory ke smazání: %1. Nepůjde je obnovit.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Smazané soubory: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Smazané soubory: %1. Soubory, které nelze smazat: %2.</translation>
     </message>
 </context>
 <context>

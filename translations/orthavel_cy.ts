@@ -511,6 +511,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Cadw&apos;r &amp;bylchau</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dileu</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -646,6 +650,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Pa ffeiliau?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Tynnu canlyniadau disgybl...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Dileu holl ganlyniadau %1 o&apos;r ffolder canlyniadau?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Ffeiliau i&apos;w dileu: %1. Nid oes modd eu cael yn ôl.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Ffeiliau wedi&apos;u dileu: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Ffeiliau wedi&apos;u dileu: %1. Ffeiliau nad oedd modd eu dileu: %2.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Behold mellemrummene</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Hvilke filer?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Slet en elevs resultater...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Slette alle resultater for %1 fra resultatmappen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Filer, der slettes: %1. De kan ikke fås tilbage.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Slettede filer: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Slettede filer: %1. Filer, der ikke kunne slettes: %2.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Leerzeichen &amp;behalten</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>Welche &amp;Dateien?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Ergebnisse eines Schülers &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Alle Ergebnisse von %1 aus dem Ergebnisordner löschen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Zu löschende Dateien: %1. Sie lassen sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Gelöschte Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Gelöschte Dateien: %1. Dateien, die nicht gelöscht werden konnten: %2.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Dejar los espacios</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>¿&amp;Qué archivos?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Borrar los resultados de un alumno...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>¿Borrar todos los resultados de %1 de la carpeta de resultados?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Archivos que se borrarán: %1. No se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Archivos borrados: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Archivos borrados: %1. Archivos que no se pudieron borrar: %2.</translation>
     </message>
 </context>
 <context>

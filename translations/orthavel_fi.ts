@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Jätä välilyönnit</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Mitkä tiedostot?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Poista oppilaan t&amp;ulokset...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Poistetaanko kaikki oppilaan %1 tulokset tuloskansiosta?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Poistettavia tiedostoja: %1. Niitä ei saa takaisin.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Poistettuja tiedostoja: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Poistettuja tiedostoja: %1. Tiedostoja, joita ei voitu poistaa: %2.</translation>
     </message>
 </context>
 <context>

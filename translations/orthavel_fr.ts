@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Garder les espaces</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Quels fichiers ?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Supprimer les résultats d&apos;un élève...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Supprimer tous les résultats de %1 du dossier des résultats ?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Fichiers à supprimer : %1. Ils ne pourront pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Fichiers supprimés : %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Fichiers supprimés : %1. Fichiers qui n&apos;ont pas pu être supprimés : %2.</translation>
     </message>
 </context>
 <context>

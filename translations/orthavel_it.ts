@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Lascia gli spazi</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Quali file?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Eli&amp;mina i risultati di un alunno...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Eliminare tutti i risultati di %1 dalla cartella dei risultati?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>File da eliminare: %1. Non si potranno recuperare.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>File eliminati: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>File eliminati: %1. File che non è stato possibile eliminare: %2.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>Spaties &amp;laten staan</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Welke bestanden?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Resultaten van een leerling verwijderen...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Alle resultaten van %1 uit de resultatenmap verwijderen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Te verwijderen bestanden: %1. Ze zijn daarna niet terug te halen.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Verwijderde bestanden: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Verwijderde bestanden: %1. Bestanden die niet verwijderd konden worden: %2.</translation>
     </message>
 </context>
 <context>

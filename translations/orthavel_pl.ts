@@ -479,6 +479,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Zostaw spacje</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -614,6 +618,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Które pliki?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Usuń wyniki u&amp;cznia...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Usunąć wszystkie wyniki ucznia %1 z folderu wyników?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Pliki do usunięcia: %1. Nie będzie można ich odzyskać.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Usunięte pliki: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Usunięte pliki: %1. Pliki, których nie udało się usunąć: %2.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@
         <source>&amp;Keep the Spaces</source>
         <translation>&amp;Deixar os espaços</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -598,6 +602,28 @@
     <message>
         <source>Which F&amp;iles?</source>
         <translation>&amp;Quais arquivos?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Remover os resultados de um aluno...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Excluir todos os resultados de %1 da pasta de resultados?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Arquivos a excluir: %1. Não será possível recuperá-los.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Arquivos excluídos: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Arquivos excluídos: %1. Arquivos que não puderam ser excluídos: %2.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,7 @@ private slots:
     void showsANewResultAsItArrives();
     void exportsTheWorkbookAndTheCsvWhole();
     void aFolderThatCannotBeReadIsSaidSo();
+    void removesAPupilsResultsAfterAsking();
 };
 
 void ClassResultsTest::modelsPassQtsOwnChecks_data()
@@ -249,6 +250,42 @@ void ClassResultsTest::aFolderThatCannotBeReadIsSaidSo()
     QCOMPARE(window.statusLabel()->text(),
              QStringLiteral("The folder could not be read: it is not there."));
     QVERIFY(!window.exportButton()->isEnabled());
+}
+
+void ClassResultsTest::removesAPupilsResultsAfterAsking()
+{
+    QTemporaryDir folder;
+    writeClass(folder);
+    MessageLog messages;
+    RecordingMessageBoxes boxes(messages);
+    ClassResultsWindow window({boxes}, QFile::encodeName(folder.path()).toStdString());
+    QSignalSpy shown(&window, &ClassResultsWindow::shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+    QVERIFY(!window.removeButton()->isEnabled());
+    QTableView* pupils = window.pupilsTable();
+    pupils->setCurrentIndex(pupils->model()->index(1, 0)); // Ben
+    QVERIFY(window.removeButton()->isEnabled());
+
+    // Cancelled: nothing deleted.
+    window.removeButton()->click();
+    QCOMPARE(messages.questions.back(),
+             QStringLiteral("Delete all of Ben (ben)'s results from the results folder?"));
+    QCOMPARE(messages.questionDetails.back(),
+             QStringLiteral("Files to delete: 3. They cannot be got back."));
+    QCOMPARE(messages.offered.back(),
+             (std::vector<MessageBoxes::Choice>{MessageBoxes::Choice::Cancel,
+                                                MessageBoxes::Choice::Delete}));
+    QCOMPARE(QDir(folder.filePath("week 1")).entryList(QDir::Files).size(), 8);
+
+    // Deleted: his two results in three files (one delivered twice), nobody else's.
+    messages.answers = {MessageBoxes::Choice::Delete};
+    window.removeButton()->click();
+    QCOMPARE(messages.texts.back(), QStringLiteral("Files deleted: 3."));
+    QTRY_COMPARE_WITH_TIMEOUT(pupils->model()->rowCount(), 3, 20000);
+    QCOMPARE(columnOf(pupils, PupilsModel::Name),
+             (QStringList{"Ann (ann)", "Cy (cy)", "Zo\u00eb (zoe)"}));
+    QCOMPARE(QDir(folder.filePath("week 1")).entryList(QDir::Files).size(), 5);
+    QCOMPARE(window.loadedClass()->records.size(), std::size_t{3});
 }
 
 QTEST_MAIN(ClassResultsTest)

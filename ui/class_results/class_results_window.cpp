@@ -29,6 +29,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace orthavel {
 
 namespace {
@@ -207,8 +212,11 @@ void ClassResultsWindow::createControls()
     auto* buttons = new QHBoxLayout;
     m_exportButton = new QPushButton(tr("&Export to a Spreadsheet..."), this);
     m_exportButton->setEnabled(false);
+    m_removeButton = new QPushButton(tr("Re&move a Pupil's Results..."), this);
+    m_removeButton->setEnabled(false);
     auto* closeButton = new QPushButton(tr("Close"), this);
     buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_removeButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
@@ -217,6 +225,7 @@ void ClassResultsWindow::createControls()
     connect(m_refreshButton, &QPushButton::clicked, this, &ClassResultsWindow::refresh);
     connect(m_exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportSpreadsheet);
     connect(m_unreadButton, &QPushButton::clicked, this, &ClassResultsWindow::showUnreadFiles);
+    connect(m_removeButton, &QPushButton::clicked, this, &ClassResultsWindow::removePupilResults);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pupilsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ClassResultsWindow::showPupilAnswers);
@@ -352,6 +361,7 @@ void ClassResultsWindow::showPupilAnswers()
     const QModelIndex current = m_pupilsTable->currentIndex();
     const PupilSummary* pupil =
         current.isValid() ? m_pupils->pupil(m_pupilsSorted->mapToSource(current).row()) : nullptr;
+    m_removeButton->setEnabled(pupil != nullptr && m_class);
     if (pupil == nullptr || !m_class) {
         m_answers->clear();
         return;
@@ -432,6 +442,56 @@ void ClassResultsWindow::showUnreadFiles()
     }
     m_messages.show(this, MessageBoxes::Kind::Information,
                     unreadCount(static_cast<int>(lines.size())), lines.join(QLatin1Char('\n')));
+}
+
+void ClassResultsWindow::removePupilResults()
+{
+    const QModelIndex current = m_pupilsTable->currentIndex();
+    const PupilSummary* pupil =
+        current.isValid() ? m_pupils->pupil(m_pupilsSorted->mapToSource(current).row()) : nullptr;
+    if (pupil == nullptr || !m_class) {
+        return;
+    }
+    // Every file of each of the pupil's results, a result delivered twice with both.
+    std::vector<std::string> paths;
+    for (const std::size_t i : pupil->results) {
+        const auto& files = m_class->paths[i];
+        paths.insert(paths.end(), files.begin(), files.end());
+    }
+    const QString who = ResultsTexts::pupil(pupil->name, pupil->account);
+    //: %1 is the pupil, as the table names them.
+    const auto answer =
+        m_messages.ask(this, tr("Delete all of %1's results from the results folder?").arg(who),
+                       //: %1 is how many files.
+                       tr("Files to delete: %1. They cannot be got back.")
+                           .arg(QLocale().toString(static_cast<qlonglong>(paths.size()))),
+                       {MessageBoxes::Choice::Cancel, MessageBoxes::Choice::Delete});
+    if (answer != MessageBoxes::Choice::Delete) {
+        return;
+    }
+    int deleted = 0;
+    QStringList failed;
+    for (const std::string& path : paths) {
+        if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+            ++deleted;
+        } else {
+            failed << QStringLiteral("%1: %2").arg(
+                QDir(pathText(m_folder)).relativeFilePath(pathText(path)),
+                QString::fromLocal8Bit(std::strerror(errno)));
+        }
+    }
+    // The tables and the export follow at once: the folder is read again (the files
+    // already read are kept; the deleted ones are no longer listed).
+    m_loader->load(m_folder, true);
+    if (failed.isEmpty()) {
+        m_messages.show(this, MessageBoxes::Kind::Information,
+                        tr("Files deleted: %1.").arg(QLocale().toString(deleted)));
+    } else {
+        m_messages.show(this, MessageBoxes::Kind::Warning,
+                        tr("Files deleted: %1. Files that could not be deleted: %2.")
+                            .arg(QLocale().toString(deleted), QLocale().toString(failed.size())),
+                        failed.join(QLatin1Char('\n')));
+    }
 }
 
 } // namespace orthavel

@@ -64,6 +64,7 @@ public:
     QLabel* unreadLabel() const { return m_unread; }
     QPushButton* refreshButton() const { return m_refreshButton; }
     QPushButton* exportButton() const { return m_exportButton; }
+    QPushButton* removeButton() const { return m_removeButton; }
     bool watching() const;
     bool polling() const;
 
@@ -80,6 +81,8 @@ private:
     void chooseFolder();
     void exportSpreadsheet();
     void showUnreadFiles();
+    // Deletes the selected pupil's result files, after asking.
+    void removePupilResults();
 
     MessageBoxes& m_messages;
     std::unique_ptr<ResultsDialogs> m_ownDialogs;
@@ -94,6 +97,7 @@ private:
     QPushButton* m_refreshButton = nullptr;
     QPushButton* m_exportButton = nullptr;
     QPushButton* m_unreadButton = nullptr;
+    QPushButton* m_removeButton = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_unread = nullptr;

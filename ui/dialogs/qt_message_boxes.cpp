@@ -69,6 +69,10 @@ MessageBoxes::Choice QtMessageBoxes::ask(QWidget* parent, const QString& text,
                 box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Keep the Spaces"),
                               QMessageBox::AcceptRole);
             break;
+        case Choice::Delete:
+            button = box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Delete"),
+                                   QMessageBox::DestructiveRole);
+            break;
         }
         answers[button] = choice;
         if (answers.size() == 1) {

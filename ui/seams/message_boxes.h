@@ -23,6 +23,7 @@ public:
         OtherNames,   // keep those files and give the new ones other names
         RemoveSpaces, // take the spaces off the words' ends
         KeepSpaces,   // keep them
+        Delete,       // delete the files named (a pupil's results)
     };
     virtual ~MessageBoxes() = default;
     virtual void show(QWidget* parent, Kind kind, const QString& text,
