@@ -64,7 +64,12 @@ mounted() { echo | gio mount -a "smb://127.0.0.1:$port/class" >"$E2E_TMP/mount.l
 wait_for 20 mounted || fail "the share could not be mounted: $(cat "$E2E_TMP/mount.log")"
 share="$XDG_RUNTIME_DIR/gvfs/smb-share:port=$port,server=127.0.0.1,share=class"
 wait_for 20 test -d "$share" || fail "the mounted share did not appear"
-unmount() { gio mount -u "smb://127.0.0.1:$port/class" >/dev/null 2>&1 || true; }
+# Unmounted, and the FUSE bridge let go of its folder, before the processes stop and the
+# folder is removed.
+unmount() {
+    gio mount -u "smb://127.0.0.1:$port/class" >/dev/null 2>&1 || true
+    fusermount -u "$XDG_RUNTIME_DIR/gvfs" >/dev/null 2>&1 || true
+}
 trap 'unmount; cleanup' EXIT
 
 # The same 10,000 results, copied onto the share server-side (as the pupils' machines

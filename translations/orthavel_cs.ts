@@ -500,6 +500,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Slova podle úspěchu napoprvé</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>První pokus každého žáka, seznam po seznamu</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Správně napoprvé, poslední seznam</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>První pokus, seznam po seznamu</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Zatím žádné výsledky.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Správně napoprvé</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% žáků</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: nejtěžší %2 (%3 správně napoprvé), nejlehčí %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Medián třídy</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Medián třídy při prvním pokusu se změnil z %1 v %2 na %3 v %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Jen jeden seznam: otevři složku s několika seznamy a uvidíš týdny vedle sebe.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -640,6 +689,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Smazané soubory: %1. Soubory, které nelze smazat: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Grafy</translation>
     </message>
 </context>
 <context>

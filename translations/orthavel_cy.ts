@@ -532,6 +532,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Y geiriau yn ôl llwyddiant y tro cyntaf</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Cynnig cyntaf pob disgybl, rhestr wrth restr</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Cywir y tro cyntaf, y rhestr ddiweddaraf</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Cynnig cyntaf, rhestr wrth restr</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Dim canlyniadau eto.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Cywir y tro cyntaf</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% o&apos;r disgyblion</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: anoddaf %2 (%3 yn gywir y tro cyntaf), hawddaf %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Canolrif y dosbarth</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Aeth canolrif y dosbarth ar y cynnig cyntaf o %1 yn %2 i %3 yn %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Un rhestr yn unig: agor ffolder sy&apos;n dal sawl rhestr i weld yr wythnosau ochr yn ochr.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -672,6 +721,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Ffeiliau wedi&apos;u dileu: %1. Ffeiliau nad oedd modd eu dileu: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>Sia&amp;rtiau</translation>
     </message>
 </context>
 <context>

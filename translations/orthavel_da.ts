@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Ordene efter rigtige i første forsøg</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Hver elevs første forsøg, liste for liste</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Rigtigt i første forsøg, den seneste liste</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Første forsøg, liste for liste</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ingen resultater endnu.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Rigtigt i første forsøg</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% af eleverne</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: sværest %2 (%3 rigtige i første forsøg), lettest %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Klassens median</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Klassens median i første forsøg gik fra %1 i %2 til %3 i %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Kun én liste: åbn en mappe med flere lister for at se ugerne side om side.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Slettede filer: %1. Filer, der ikke kunne slettes: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagrammer</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Die Wörter nach Erfolg beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Der erste Versuch jedes Schülers, Liste für Liste</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Richtig beim ersten Versuch, die neueste Liste</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Erster Versuch, Liste für Liste</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Noch keine Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Richtig beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% der Schüler</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: am schwersten %2 (%3 richtig beim ersten Versuch), am leichtesten %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Median der Klasse</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Der Median der Klasse beim ersten Versuch ging von %1 in %2 zu %3 in %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Nur eine Liste: Öffne einen Ordner mit mehreren Listen, um die Wochen nebeneinander zu sehen.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Gelöschte Dateien: %1. Dateien, die nicht gelöscht werden konnten: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>Dia&amp;gramme</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Las palabras según el acierto al primer intento</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>El primer intento de cada alumno, lista a lista</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Bien al primer intento, la última lista</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Primer intento, lista a lista</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Todavía no hay resultados.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% de los alumnos</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: la más difícil %2 (%3 bien al primer intento), la más fácil %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana de la clase</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>La mediana de la clase en el primer intento pasó de %1 en %2 a %3 en %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Una sola lista: abre una carpeta con varias listas para ver las semanas una junto a otra.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Archivos borrados: %1. Archivos que no se pudieron borrar: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Gráficos</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Sanat ensimmäisen yrityksen onnistumisen mukaan</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Jokaisen oppilaan ensimmäinen yritys lista listalta</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Oikein ensimmäisellä, viimeisin lista</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Ensimmäinen yritys lista listalta</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ei vielä tuloksia.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Oikein ensimmäisellä</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% oppilaista</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: vaikein %2 (%3 oikein ensimmäisellä), helpoin %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Luokan mediaani</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Luokan mediaani ensimmäisellä yrityksellä muuttui: %1 listassa %2, %3 listassa %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Vain yksi lista: avaa kansio, jossa on useita listoja, niin näet viikot rinnakkain.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Poistettuja tiedostoja: %1. Tiedostoja, joita ei voitu poistaa: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Kaaviot</translation>
     </message>
 </context>
 <context>

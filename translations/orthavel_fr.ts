@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Les mots selon la réussite au premier essai</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Le premier essai de chaque élève, liste par liste</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Juste au premier essai, la dernière liste</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Premier essai, liste par liste</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Pas encore de résultats.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste au premier essai</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% des élèves</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1 : le plus difficile %2 (%3 justes au premier essai), le plus facile %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Médiane de la classe</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>La médiane de la classe au premier essai est passée de %1 dans %2 à %3 dans %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Une seule liste : ouvre un dossier qui en contient plusieurs pour voir les semaines côte à côte.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Fichiers supprimés : %1. Fichiers qui n&apos;ont pas pu être supprimés : %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Graphiques</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Le parole secondo la riuscita al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Il primo tentativo di ogni alunno, elenco per elenco</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Giusto al primo tentativo, l&apos;ultimo elenco</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Primo tentativo, elenco per elenco</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Nessun risultato per ora.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Giusto al primo tentativo</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% degli alunni</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: la più difficile %2 (%3 giuste al primo tentativo), la più facile %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana della classe</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>La mediana della classe al primo tentativo è passata da %1 in %2 a %3 in %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Un solo elenco: apri una cartella con più elenchi per vedere le settimane una accanto all&apos;altra.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>File eliminati: %1. File che non è stato possibile eliminare: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>Gra&amp;fici</translation>
     </message>
 </context>
 <context>

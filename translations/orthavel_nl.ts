@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>De woorden naar succes bij de eerste poging</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>De eerste poging van elke leerling, lijst na lijst</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Goed bij de eerste poging, de laatste lijst</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Eerste poging, lijst na lijst</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Nog geen resultaten.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Goed bij de eerste poging</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% van de leerlingen</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: moeilijkst %2 (%3 goed bij de eerste poging), makkelijkst %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediaan van de klas</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>De mediaan van de klas bij de eerste poging ging van %1 in %2 naar %3 in %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Eén lijst maar: open een map met meerdere lijsten om de weken naast elkaar te zien.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Verwijderde bestanden: %1. Bestanden die niet verwijderd konden worden: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Grafieken</translation>
     </message>
 </context>
 <context>

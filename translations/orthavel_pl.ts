@@ -500,6 +500,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Słowa według powodzenia za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Pierwsza próba każdego ucznia, lista po liście</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Dobrze za pierwszym razem, ostatnia lista</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Pierwsza próba, lista po liście</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Na razie brak wyników.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Dobrze za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% uczniów</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: najtrudniejsze %2 (%3 dobrze za pierwszym razem), najłatwiejsze %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana klasy</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Mediana klasy za pierwszym razem zmieniła się z %1 w %2 na %3 w %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Tylko jedna lista: otwórz folder z kilkoma listami, aby zobaczyć tygodnie obok siebie.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -640,6 +689,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Usunięte pliki: %1. Pliki, których nie udało się usunąć: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagramy</translation>
     </message>
 </context>
 <context>

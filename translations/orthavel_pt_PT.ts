@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>As palavras pelo acerto na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>A primeira tentativa de cada aluno, lista a lista</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Certo na primeira tentativa, a lista mais recente</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Primeira tentativa, lista a lista</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ainda não há resultados.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certo na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% dos alunos</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: a mais difícil %2 (%3 certas na primeira tentativa), a mais fácil %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana da turma</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>A mediana da turma na primeira tentativa passou de %1 em %2 para %3 em %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Só uma lista: abre uma pasta com várias listas para ver as semanas lado a lado.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Ficheiros eliminados: %1. Ficheiros que não puderam ser eliminados: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Gráficos</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,55 @@
     </message>
 </context>
 <context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Orden efter rätt första gången</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Varje elevs första försök, lista för lista</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Rätt första gången, den senaste listan</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Första försöket, lista för lista</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Inga resultat än.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Rätt första gången</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% av eleverna</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: svårast %2 (%3 rätt första gången), lättast %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Klassens median</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Klassens median vid första försöket gick från %1 i %2 till %3 i %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Bara en lista: öppna en mapp med flera listor för att se veckorna sida vid sida.</translation>
+    </message>
+</context>
+<context>
     <name>orthavel::ClassResultsWindow</name>
     <message>
         <source>it is not there</source>
@@ -624,6 +673,10 @@
     <message>
         <source>Files deleted: %1. Files that could not be deleted: %2.</source>
         <translation>Borttagna filer: %1. Filer som inte kunde tas bort: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagram</translation>
     </message>
 </context>
 <context>

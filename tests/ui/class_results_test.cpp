@@ -3,12 +3,15 @@
 // and never fatal, a result delivered twice counted once, a new result shown as it
 // arrives, and the export written whole.
 
+#include "class_results/class_charts.h"
 #include "class_results/class_results_window.h"
 #include "class_results/results_models.h"
 #include "harness.h"
 #include "result_records.h"
 
 #include <QAbstractItemModelTester>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -160,6 +163,15 @@ void ClassResultsTest::showsTheClassAsTheTeacherReadsIt()
     QCOMPARE(cell(words, 1, WordsModel::Misspellings), QStringLiteral("frend \u00d71"));
     QCOMPARE(cell(words, 1, WordsModel::CommonestSlip), QStringLiteral("letter 3: i left out"));
 
+    // The charts: out of the Tab order, each with its one sentence; one list makes no weeks.
+    QChartView* wordsChart = window.charts()->wordsChart();
+    QCOMPARE(wordsChart->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(wordsChart->accessibleDescription(),
+             QStringLiteral("week 1.tst: hardest separate (25% right at the first try), easiest "
+                            "wednesday (100%)."));
+    QCOMPARE(wordsChart->chart()->series().size(), 1);
+    QVERIFY(window.charts()->weeksChart()->accessibleDescription().startsWith("One list only"));
+
     // Ben's tries, in the order he made them, his wrong letter marked.
     pupils->sortByColumn(PupilsModel::Name, Qt::AscendingOrder);
     pupils->setCurrentIndex(pupils->model()->index(1, 0));
@@ -204,6 +216,11 @@ void ClassResultsTest::showsANewResultAsItArrives()
             resultOf("Eve", "eve", "week 2.tst", "2026-03-09T09:00:00Z", 1, weekWords(), 9)));
     QTRY_COMPARE_WITH_TIMEOUT(window.pupilsTable()->model()->rowCount(), 5, 20000);
     QCOMPARE(window.statusLabel()->text(), QStringLiteral("Results: 6. Pupils: 5."));
+    // Two lists now: each pupil's line and the median's, week by week.
+    QCOMPARE(window.charts()->weeksChart()->chart()->series().size(), 6);
+    QCOMPARE(window.charts()->weeksChart()->accessibleDescription(),
+             QStringLiteral("The class median at the first try went from 90% in week 1.tst to "
+                            "100% in week 2.tst."));
 }
 
 void ClassResultsTest::exportsTheWorkbookAndTheCsvWhole()

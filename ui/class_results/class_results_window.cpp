@@ -1,5 +1,6 @@
 #include "class_results/class_results_window.h"
 
+#include "class_results/class_charts.h"
 #include "class_results/results_models.h"
 #include "class_results/results_texts.h"
 #include "dialogs/qt_results_dialogs.h"
@@ -207,6 +208,8 @@ void ClassResultsWindow::createControls()
     m_wordsTable = makeTable(m_wordsSorted, m_tabs);
     m_wordsTable->setAccessibleName(tr("Words"));
     m_tabs->addTab(m_wordsTable, tr("&Words"));
+    m_charts = new ClassCharts(m_tabs);
+    m_tabs->addTab(m_charts, tr("C&harts"));
     layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -316,6 +319,7 @@ void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
     m_class = loaded;
     m_pupils->setClass(loaded);
     m_words->setClass(loaded);
+    m_charts->setClass(loaded);
     // Columns fitted to what they hold when a folder is first shown; the teacher's own
     // widths are kept after that.
     if (first) {

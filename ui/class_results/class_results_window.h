@@ -29,6 +29,7 @@ class QTimer;
 
 namespace orthavel {
 
+class ClassCharts;
 class PupilsModel;
 class WordsModel;
 
@@ -59,6 +60,7 @@ public:
     QTableView* pupilsTable() const { return m_pupilsTable; }
     QTableView* wordsTable() const { return m_wordsTable; }
     QTextBrowser* answersView() const { return m_answers; }
+    ClassCharts* charts() const { return m_charts; }
     QProgressBar* progressBar() const { return m_progress; }
     QLabel* statusLabel() const { return m_status; }
     QLabel* unreadLabel() const { return m_unread; }
@@ -109,6 +111,7 @@ private:
     QTableView* m_pupilsTable = nullptr;
     QTableView* m_wordsTable = nullptr;
     QTextBrowser* m_answers = nullptr;
+    ClassCharts* m_charts = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_settle = nullptr;
     QTimer* m_poll = nullptr;
