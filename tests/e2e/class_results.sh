@@ -29,18 +29,22 @@ snapshot "$results" "$artifacts/class-results.png"
 
 # Export to a Spreadsheet... (Alt+E), through the Save dialog.
 save_as() {
-    local dialog
-    focus_window "$results"
-    xdotool key --window "$results" alt+e
-    dialog=$(find_window '^Export the Class Results$') || fail "the export dialog did not appear"
+    local dialog=""
+    # The button is offered once the read is done: Alt+E again until the dialog comes.
+    for _ in $(seq 20); do
+        focus_window "$results"
+        xdotool key --window "$results" alt+e
+        dialog=$(xdotool search --onlyvisible --name '^Export the Class Results$' 2>/dev/null | head -n 1 || true)
+        [ -n "$dialog" ] && break
+        sleep 1
+    done
+    [ -n "$dialog" ] || fail "the export dialog did not appear"
     focus_window "$dialog"
     xdotool key ctrl+a
     xdotool type --delay 10 "$1"
     xdotool key Return
     wait_for 10 not_viewable "$dialog" || fail "the export dialog stayed open"
 }
-# Export is offered once the read is done; the dialog is waited for, so a key sent before
-# that is simply sent again by the next look.
 save_as "$E2E_TMP/class.xlsx"
 wait_for 20 test -s "$E2E_TMP/class.xlsx" || fail "no workbook was written"
 save_as "$E2E_TMP/class.csv"
