@@ -301,7 +301,11 @@ void ClassResultsWindow::watchFolder()
          top.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         folders << sub.filePath();
     }
-    m_watcher->addPaths(folders);
+    // Where the kernel will not watch the folder (out of inotify watches), it is looked at
+    // every 10 s as on a share.
+    if (m_watcher->addPaths(folders).contains(folders.constFirst())) {
+        m_poll->start();
+    }
 }
 
 void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
