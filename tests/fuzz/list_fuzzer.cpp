@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -122,15 +123,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // The language of the words: the twenty-first and twenty-second fields when they are
-    // "#language" and a tag, lower case; none otherwise.
+    // The language of the words: after the tenth entry the fields go in pairs, in any
+    // order; the first "#language" pair among the first eight names it when its value is a
+    // tag, lower case; none otherwise.
     const std::string language = readListLanguage(listPath);
-    const bool named = fields.texts.size() >= kFields + 2 &&
-                       fields.texts[kFields] == kLanguageField &&
-                       isLanguageTag(fields.texts[kFields + 1]);
+    std::optional<std::string> tag;
+    for (std::size_t at = kFields; at + 1 < fields.texts.size() && at < kFields + 16; at += 2) {
+        if (fields.texts[at] == kLanguageField) {
+            tag = fields.texts[at + 1];
+            break;
+        }
+    }
+    const bool named = tag && isLanguageTag(*tag);
     check(language.empty() != named);
     if (named) {
-        std::string lower = fields.texts[kFields + 1];
+        std::string lower = *tag;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
         check(language == lower);
