@@ -694,6 +694,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Grafy</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nový seznam z nejtěžších slov...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

@@ -726,6 +726,10 @@
         <source>C&amp;harts</source>
         <translation>Sia&amp;rtiau</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>Rhestr &amp;newydd o&apos;r geiriau anoddaf...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

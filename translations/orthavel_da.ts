@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Diagrammer</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Ny liste med de sværeste ord...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

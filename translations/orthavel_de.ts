@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>Dia&amp;gramme</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Neue Liste aus den schwersten Wörtern...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Gráficos</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nueva lista con las palabras más difíciles...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

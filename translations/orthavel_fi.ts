@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Kaaviot</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>Uusi lista vaikeimmista sa&amp;noista...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

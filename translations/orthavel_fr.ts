@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Graphiques</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nouvelle liste des mots les plus difficiles...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>Gra&amp;fici</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nuovo elenco con le parole più difficili...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Grafieken</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nieuwe lijst van de moeilijkste woorden...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

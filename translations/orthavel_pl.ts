@@ -694,6 +694,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Diagramy</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nowa lista z najtrudniejszych słów...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Gráficos</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nova lista com as palavras mais difíceis...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

@@ -678,6 +678,10 @@
         <source>C&amp;harts</source>
         <translation>&amp;Diagram</translation>
     </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Ny lista med de svåraste orden...</translation>
+    </message>
 </context>
 <context>
     <name>orthavel::Form1</name>

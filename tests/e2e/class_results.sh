@@ -3,7 +3,8 @@
 # (five delivered twice, one file hostile, one too large, made as the writer lays them out
 # by make_class_results), File > Class Results... opened by keyboard in the real program,
 # the workbook exported through the Save dialog and read back through LibreOffice Calc,
-# and the CSV beside it, each with every pupil once, names beyond Latin-1 whole.
+# and the CSV beside it, each with every pupil once, names beyond Latin-1 whole; and the
+# editor opened on a new list of the hardest words.
 #
 #   class_results.sh ORTHAVEL MAKE_CLASS_RESULTS SAMPLE_DIR ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"
@@ -70,6 +71,12 @@ csv="$E2E_TMP/class.csv"
 [ "$(grep -c $'\r$' "$csv")" -eq 601 ] || fail "a CSV line without CR LF"
 grep -q '^Zoë 1,pupil1,week 1.tst,2026-03-02 09:01:01,1,1,separate,separate,yes,' "$csv" ||
     fail "Zoë's first answer: $(grep pupil1, "$csv" | head -n 1)"
+
+# New List from the Hardest Words... (Alt+N) opens the editor on a new list.
+focus_window "$results"
+xdotool key --window "$results" alt+n
+editor=$(find_window '^New List.* - Orthavel$') || fail "no editor opened on the hardest words"
+snapshot "$editor" "$artifacts/class-results-new-list.png"
 
 # The window is still there and answering after it all.
 focus_window "$results"

@@ -7,6 +7,7 @@
 #include "class_results/class_results_window.h"
 #include "class_results/results_models.h"
 #include "harness.h"
+#include "list_editor/list_editor.h"
 #include "result_records.h"
 
 #include <QAbstractItemModelTester>
@@ -91,6 +92,7 @@ private slots:
     void exportsTheWorkbookAndTheCsvWhole();
     void aFolderThatCannotBeReadIsSaidSo();
     void removesAPupilsResultsAfterAsking();
+    void makesANewListOfTheHardestWords();
 };
 
 void ClassResultsTest::modelsPassQtsOwnChecks_data()
@@ -303,6 +305,42 @@ void ClassResultsTest::removesAPupilsResultsAfterAsking()
              (QStringList{"Ann (ann)", "Cy (cy)", "Zo\u00eb (zoe)"}));
     QCOMPARE(QDir(folder.filePath("week 1")).entryList(QDir::Files).size(), 5);
     QCOMPARE(window.loadedClass()->records.size(), std::size_t{3});
+}
+
+void ClassResultsTest::makesANewListOfTheHardestWords()
+{
+    QTemporaryDir folder;
+    writeClass(folder);
+    // The week's list beside the results, "separate" with a recording, "friend" with a
+    // sound that is not there.
+    QTemporaryDir lists;
+    std::string text;
+    for (std::size_t i = 0; i < kListEntries; ++i) {
+        const std::string& w = weekWords()[i];
+        text += "\"" + w + "\",\"" + w + ".wav\"\r\n";
+    }
+    put(lists.filePath("week 1.tst"), text);
+    put(lists.filePath("separate.wav"), "RIFF");
+    MessageLog messages;
+    RecordingMessageBoxes boxes(messages);
+    ClassResultsWindow window({boxes}, QFile::encodeName(folder.path()).toStdString(), nullptr,
+                              QFile::encodeName(lists.path()).toStdString() + "/");
+    QSignalSpy shown(&window, &ClassResultsWindow::shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+    QVERIFY(window.newListButton()->isEnabled());
+    QSignalSpy asked(&window, &ClassResultsWindow::newListRequested);
+    window.newListButton()->click();
+    QCOMPARE(asked.count(), 1);
+    const EditorList list = window.hardestWordsList();
+    // The words most often wrong at the first try, the hardest first; nobody got the rest
+    // wrong, so the new list holds two.
+    QCOMPARE(list.entries[0].word, std::string("separate"));
+    QCOMPARE(list.entries[1].word, std::string("friend"));
+    QVERIFY(list.entries[2].word.empty());
+    QVERIFY(list.path.empty());
+    // Its own recording, to be copied at the save; none where the sound is missing.
+    QCOMPARE(QString::fromStdString(list.chosenSounds[0]), lists.filePath("separate.wav"));
+    QVERIFY(list.chosenSounds[1].empty());
 }
 
 QTEST_MAIN(ClassResultsTest)

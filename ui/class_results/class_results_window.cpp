@@ -7,6 +7,8 @@
 #include "export_file.h"
 #include "folder_mount.h"
 #include "list_editor/editor_texts.h"
+#include "sound_path.h"
+#include "word_list.h"
 #include "workbook.h"
 
 #include <QDir>
@@ -117,11 +119,11 @@ QSortFilterProxyModel* sorted(QAbstractItemModel* source, QObject* parent)
 } // namespace
 
 ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::string& folder,
-                                       QWidget* parent)
+                                       QWidget* parent, std::string listsFolder)
     : QWidget(parent, Qt::Window), m_messages(seams.messages),
       m_ownDialogs(seams.dialogs == nullptr ? std::make_unique<QtResultsDialogs>() : nullptr),
       m_dialogs(seams.dialogs != nullptr ? seams.dialogs : m_ownDialogs.get()),
-      m_loader(new ResultsLoader(this))
+      m_loader(new ResultsLoader(this)), m_listsFolder(std::move(listsFolder))
 {
     setWindowTitle(tr("Class Results"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -217,8 +219,11 @@ void ClassResultsWindow::createControls()
     m_exportButton->setEnabled(false);
     m_removeButton = new QPushButton(tr("Re&move a Pupil's Results..."), this);
     m_removeButton->setEnabled(false);
+    m_newListButton = new QPushButton(tr("&New List from the Hardest Words..."), this);
+    m_newListButton->setEnabled(false);
     auto* closeButton = new QPushButton(tr("Close"), this);
     buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_newListButton);
     buttons->addWidget(m_removeButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
@@ -229,6 +234,8 @@ void ClassResultsWindow::createControls()
     connect(m_exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportSpreadsheet);
     connect(m_unreadButton, &QPushButton::clicked, this, &ClassResultsWindow::showUnreadFiles);
     connect(m_removeButton, &QPushButton::clicked, this, &ClassResultsWindow::removePupilResults);
+    connect(m_newListButton, &QPushButton::clicked, this,
+            [this] { emit newListRequested(hardestWordsList()); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pupilsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ClassResultsWindow::showPupilAnswers);
@@ -247,6 +254,7 @@ void ClassResultsWindow::openFolder(const std::string& folder)
     m_unread->clear();
     m_unreadButton->hide();
     m_exportButton->setEnabled(false);
+    m_newListButton->setEnabled(false);
     watchFolder();
     startRead(false);
 }
@@ -353,6 +361,7 @@ void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
     m_unread->setText(unread > 0 ? unreadCount(unread) : QString());
     m_unreadButton->setVisible(unread > 0);
     m_exportButton->setEnabled(!loaded->records.empty());
+    m_newListButton->setEnabled(!hardestWords(loaded->summary).empty());
     // A new list's subfolder is watched from its first result on.
     if (watching()) {
         watchFolder();
@@ -500,6 +509,34 @@ void ClassResultsWindow::removePupilResults()
                             .arg(QLocale().toString(deleted), QLocale().toString(failed.size())),
                         failed.join(QLatin1Char('\n')));
     }
+}
+
+EditorList ClassResultsWindow::hardestWordsList() const
+{
+    EditorList list;
+    if (!m_class) {
+        return list;
+    }
+    const ClassSummary& summary = m_class->summary;
+    const std::vector<std::size_t> hardest = hardestWords(summary, kListEntries);
+    for (std::size_t row = 0; row < hardest.size(); ++row) {
+        const WordSummary& word = summary.words[hardest[row]];
+        list.entries[row].word = word.word;
+        // The sound the word had in its own list, copied into the new list at its save;
+        // spoken when that list or its sound is not where the test's list is.
+        const std::string listPath = m_listsFolder + word.listName;
+        const auto entries = readWordList(listPath);
+        if (const auto* found = std::get_if<WordEntries>(&entries)) {
+            const WordEntry& entry = (*found)[word.row];
+            if (entry.word == word.word && !entry.sound.empty()) {
+                const std::string sound = resolveSoundPath(entry.sound, listPath);
+                if (::access(sound.c_str(), R_OK) == 0) {
+                    list.chosenSounds[row] = sound;
+                }
+            }
+        }
+    }
+    return list;
 }
 
 } // namespace orthavel

@@ -7,6 +7,7 @@
 // mount, a quiet poll every 10 s) starts a new read when files arrive; the export is made
 // from the same LoadedClass, never from what the tables show.
 
+#include "list_editor/list_editor.h"
 #include "results_loader.h"
 #include "seams/message_boxes.h"
 #include "seams/results_dialogs.h"
@@ -42,9 +43,10 @@ struct ClassResultsSeams {
 class ClassResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Opens on `folder` (empty: none yet; the teacher chooses one).
+    // Opens on `folder` (empty: none yet; the teacher chooses one). The lists themselves
+    // are looked for in `listsFolder` (with its final slash), where the test's list is.
     ClassResultsWindow(ClassResultsSeams seams, const std::string& folder,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, std::string listsFolder = {});
     ~ClassResultsWindow() override;
 
     void openFolder(const std::string& folder);
@@ -67,12 +69,19 @@ public:
     QPushButton* refreshButton() const { return m_refreshButton; }
     QPushButton* exportButton() const { return m_exportButton; }
     QPushButton* removeButton() const { return m_removeButton; }
+    QPushButton* newListButton() const { return m_newListButton; }
+    // The new list New List from the Hardest Words... asks for: the (at most) ten words most
+    // often wrong at the first try, each with its sound from its own list, where that list
+    // and the sound are found.
+    EditorList hardestWordsList() const;
     bool watching() const;
     bool polling() const;
 
 signals:
     // After each read has been shown.
     void shown();
+    // The editor is to open on this new list.
+    void newListRequested(const orthavel::EditorList& list);
 
 private:
     void createControls();
@@ -100,6 +109,8 @@ private:
     QPushButton* m_exportButton = nullptr;
     QPushButton* m_unreadButton = nullptr;
     QPushButton* m_removeButton = nullptr;
+    QPushButton* m_newListButton = nullptr;
+    std::string m_listsFolder;
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_unread = nullptr;

@@ -95,7 +95,10 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
     setObjectName(QStringLiteral("ListEditor"));
     for (int i = 0; i < kListEntries; ++i) {
         const WordEntry& entry = list.entries[at(i)];
-        m_list[at(i)] = {entry.word, namedSound(entry.sound, m_path)};
+        const std::string& chosen = list.chosenSounds[at(i)];
+        m_list[at(i)] = {
+            entry.word, chosen.empty() ? namedSound(entry.sound, m_path)
+                                       : SoundSource{SoundSource::Kind::File, {}, chosen, nullptr}};
     }
     m_unavailable = m_seams.recorder == nullptr ? tr("this copy of Orthavel cannot record.")
                                                 : m_seams.recorder->unavailableReason();

@@ -43,6 +43,9 @@ struct EditorList {
     std::string path;
     WordEntries entries;
     std::string language;
+    // A sound file for a row, taken as Choose File takes one (copied beside the list when
+    // it is saved) in place of the entry's sound; empty for none.
+    std::array<std::string, kListEntries> chosenSounds;
 };
 
 class ListEditor : public QWidget {

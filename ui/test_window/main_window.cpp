@@ -6,6 +6,7 @@
 #include "list_language.h"
 #include "program_icon.h"
 #include "sound_path.h"
+#include "temporary_file.h"
 #include "test_window/accessible_line_edit.h"
 #include "test_window/accessible_notices.h"
 #include "test_window/board_text.h"
@@ -396,6 +397,21 @@ ListEditor* Form1::editor() const
     return m_editor;
 }
 
+void Form1::openEditorOn(const EditorList& list)
+{
+    if (m_editor != nullptr) {
+        // One editor at a time, its changes kept.
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    m_editor = new ListEditor(
+        {*m_seams.sound, m_seams.recorder.get(), *m_seams.messages, *m_seams.files}, list, this);
+    m_editor->show();
+    m_editor->activateWindow();
+}
+
 void Form1::openEditor(EditorFor list)
 {
     if (m_editor != nullptr) {
@@ -430,7 +446,9 @@ void Form1::openClassResults()
     if (m_classResults == nullptr) {
         m_classResults = new ClassResultsWindow(
             {*m_seams.messages}, resultsFolderOf(m_board.listPath(), m_board.listResultsFolder()),
-            this);
+            this, folderOf(m_board.listPath()));
+        connect(m_classResults, &ClassResultsWindow::newListRequested, this,
+                [this](const EditorList& list) { openEditorOn(list); });
     }
     m_classResults->show();
     m_classResults->raise();

@@ -33,6 +33,7 @@ class QStyle;
 namespace orthavel {
 
 class ClassResultsWindow;
+struct EditorList;
 class FlatLineEdit;
 class ListEditor;
 class MarkerField;
@@ -128,6 +129,8 @@ private:
     void openEditor(EditorFor list);
     // The class results window, on this list's results folder.
     void openClassResults();
+    // The editor on a new list made elsewhere (the class's hardest words).
+    void openEditorOn(const EditorList& list);
 
     void command1Click(int i);
     void finishClick();
