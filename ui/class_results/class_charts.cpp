@@ -19,11 +19,6 @@ namespace orthavel {
 
 namespace {
 
-QString utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Light or dark with the window, so the text and lines read on either.
 void theme(QChart* chart, const QWidget* widget)
 {
@@ -111,7 +106,7 @@ void ClassCharts::rebuild()
         QStringList names;
         for (const WordSummary* w : listed) {
             *set << *w->firstTryShare * 100;
-            names << utf8(w->word);
+            names << utf8Text(w->word);
         }
         auto* series = new QBarSeries;
         series->append(set);
@@ -129,9 +124,9 @@ void ClassCharts::rebuild()
         if (!listed.empty()) {
             //: The chart's one sentence for a screen reader: the hardest and easiest words.
             wordsDescription = tr("%1: hardest %2 (%3 right at the first try), easiest %4 (%5).")
-                                   .arg(utf8(latest), utf8(listed.front()->word),
+                                   .arg(utf8Text(latest), utf8Text(listed.front()->word),
                                         ResultsTexts::share(listed.front()->firstTryShare),
-                                        utf8(listed.back()->word),
+                                        utf8Text(listed.back()->word),
                                         ResultsTexts::share(listed.back()->firstTryShare));
         }
 
@@ -139,7 +134,7 @@ void ClassCharts::rebuild()
             auto* axisX = new QBarCategoryAxis;
             QStringList lists;
             for (const ListSummary& l : summary->lists) {
-                lists << utf8(l.name);
+                lists << utf8Text(l.name);
             }
             axisX->append(lists);
             auto* axisY = new QValueAxis;
@@ -182,8 +177,8 @@ void ClassCharts::rebuild()
             //: The chart's one sentence for a screen reader.
             weeksDescription =
                 tr("The class median at the first try went from %1 in %2 to %3 in %4.")
-                    .arg(ResultsTexts::percent(first.medianFirstTry), utf8(first.name),
-                         ResultsTexts::percent(last.medianFirstTry), utf8(last.name));
+                    .arg(ResultsTexts::percent(first.medianFirstTry), utf8Text(first.name),
+                         ResultsTexts::percent(last.medianFirstTry), utf8Text(last.name));
         } else {
             weeksDescription = tr("One list only: open a folder that holds several lists to "
                                   "see the weeks side by side.");

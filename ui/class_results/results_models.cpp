@@ -10,11 +10,6 @@ namespace orthavel {
 
 namespace {
 
-QString utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QVariant alignNumbers(int column, bool numeric)
 {
     return numeric && column >= 0 ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
@@ -160,7 +155,7 @@ QVariant WordsModel::data(const QModelIndex& index, int role) const
     if (role == kSortRole) {
         switch (index.column()) {
         case Word:
-            return utf8(w.word);
+            return utf8Text(w.word);
         case FirstTryRight:
             return sortValue(w.firstTryShare);
         case Misspellings:
@@ -179,7 +174,7 @@ QVariant WordsModel::data(const QModelIndex& index, int role) const
     }
     switch (index.column()) {
     case Word:
-        return utf8(w.word);
+        return utf8Text(w.word);
     case FirstTryRight:
         return ResultsTexts::share(w.firstTryShare);
     case Misspellings:
@@ -225,20 +220,20 @@ QString pupilAnswersHtml(const LoadedClass& loaded, const PupilSummary& pupil)
         //: Above one try of a pupil's: the list, the try's number, when it finished, the score.
         html += QStringLiteral("<h3>%1</h3><table cellpadding=\"2\">")
                     .arg(QCoreApplication::translate("ClassResults", "%1, try %2, %3: %4")
-                             .arg(utf8(r.listName).toHtmlEscaped())
+                             .arg(utf8Text(r.listName).toHtmlEscaped())
                              .arg(r.tryNumber)
-                             .arg(utf8(localTimeText(r.finished)))
+                             .arg(utf8Text(localTimeText(r.finished)))
                              .arg(ResultsTexts::percent(r.percent)));
         for (const ResultRow& row : r.rows) {
             QString answer;
             if (row.right || row.answer.empty()) {
-                answer = utf8(row.answer).toHtmlEscaped();
+                answer = utf8Text(row.answer).toHtmlEscaped();
             } else {
                 // The wrong letters underlined and bold, as the test's marks stand out.
                 const LetterMarks marks = markLetters(row.answer, row.word);
                 const std::vector<std::string> letters = lettersAsWritten(row.answer);
                 for (std::size_t k = 0; k < letters.size(); ++k) {
-                    const QString letter = utf8(letters[k]).toHtmlEscaped();
+                    const QString letter = utf8Text(letters[k]).toHtmlEscaped();
                     const bool wrong =
                         k < marks.answer.size() && marks.answer[k] != LetterMark::Right;
                     answer += wrong ? QStringLiteral("<u><b>%1</b></u>").arg(letter) : letter;
@@ -248,7 +243,7 @@ QString pupilAnswersHtml(const LoadedClass& loaded, const PupilSummary& pupil)
                                         ? QCoreApplication::translate("ClassResults", "right")
                                         : QCoreApplication::translate("ClassResults", "wrong");
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                        .arg(utf8(row.word).toHtmlEscaped(), answer, verdict);
+                        .arg(utf8Text(row.word).toHtmlEscaped(), answer, verdict);
         }
         html += QStringLiteral("</table>");
     }

@@ -7,11 +7,6 @@ namespace orthavel {
 
 namespace {
 
-QString utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string std8(const QString& text)
 {
     return text.toStdString();
@@ -48,7 +43,7 @@ SlipTexts ResultsTexts::slipTexts()
 
 QString ResultsTexts::slip(const Slip& slip)
 {
-    return utf8(slipText(slip, slipTexts()));
+    return utf8Text(slipText(slip, slipTexts()));
 }
 
 QString ResultsTexts::misspellings(const std::vector<Misspelling>& misspellings)
@@ -56,7 +51,7 @@ QString ResultsTexts::misspellings(const std::vector<Misspelling>& misspellings)
     QStringList parts;
     for (const Misspelling& m : misspellings) {
         //: A misspelling and how many pupils wrote it, as in "seperate ×7".
-        parts << tr("%1 \u00d7%2").arg(utf8(m.answer)).arg(m.pupils);
+        parts << tr("%1 \u00d7%2").arg(utf8Text(m.answer)).arg(m.pupils);
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -72,19 +67,19 @@ QString ResultsTexts::commonestSlip(const std::optional<SlipCount>& slip)
 QString ResultsTexts::pupil(const std::string& name, const std::string& account)
 {
     if (name.empty()) {
-        return utf8(account);
+        return utf8Text(account);
     }
     if (account.empty() || account == name) {
-        return utf8(name);
+        return utf8Text(name);
     }
-    return QStringLiteral("%1 (%2)").arg(utf8(name), utf8(account));
+    return QStringLiteral("%1 (%2)").arg(utf8Text(name), utf8Text(account));
 }
 
 QString ResultsTexts::words(const std::vector<std::string>& words)
 {
     QStringList parts;
     for (const std::string& w : words) {
-        parts << utf8(w);
+        parts << utf8Text(w);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -15,6 +15,12 @@
 
 namespace orthavel {
 
+// A record's text (UTF-8) as Qt holds it.
+inline QString utf8Text(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 class ResultsTexts {
     Q_DECLARE_TR_FUNCTIONS(ClassResults)
 public:
