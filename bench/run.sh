@@ -297,3 +297,6 @@ machines are thirty processes, each with an outbox of its own, started together.
 DOC
 echo "$profile"
 echo "written to docs/performance.md"
+
+# The class results window over 10,000 results, locally and on a Samba share.
+bash "$src/bench/class_results.sh" "$build" "$src"

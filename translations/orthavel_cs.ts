@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, pokus %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>správně</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>špatně</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>písmeno %1: %2 místo %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>písmeno %1: navíc %2</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>písmeno %1: %2 místo %3, přehozeno</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>písmeno %1: chybí %3</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Žák</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Seznam</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Začátek</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Pokus</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Začátek od</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Správná slova</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Skóre %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Špatná slova</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>ID výsledku</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Řádek</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Slovo</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odpověď</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Správně</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Chyby</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Správné dvojice písmen</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Dvojice písmen</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Podíl dvojic</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>celý seznam</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>špatná slova</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Odpovědi</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Vyber složku s výsledky</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Sešit tabulkového procesoru (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Hodnoty oddělené čárkami (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Export výsledků třídy</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -328,6 +496,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Teď ne</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Smazat</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -348,6 +520,206 @@
 Your name, for your teacher:</source>
         <translation>Tvůj učitel si ukládá výsledky tohoto seznamu.
 Tvoje jméno pro učitele:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Slova podle úspěchu napoprvé</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>První pokus každého žáka, seznam po seznamu</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Správně napoprvé, poslední seznam</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>První pokus, seznam po seznamu</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Zatím žádné výsledky.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Správně napoprvé</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% žáků</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: nejtěžší %2 (%3 správně napoprvé), nejlehčí %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Medián třídy</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Medián třídy při prvním pokusu se změnil z %1 v %2 na %3 v %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Jen jeden seznam: otevři složku s několika seznamy a uvidíš týdny vedle sebe.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>není tam</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>není to soubor</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>nemáš oprávnění ho číst</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>nelze ho přečíst</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>je větší, než výsledek může být</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>zapsal ho novější Orthavel</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>není to výsledek, nebo je poškozený</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Soubory, které nelze přečíst: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Výsledky třídy</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Vybrat složku...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Čtení výsledků</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Žáci</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Odpovědi žáka, pokus po pokusu</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>Žác&amp;i</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Slova</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Slova</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Exportovat do tabulky...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Čtení výsledků...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Složku nelze přečíst: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Výsledky: %1. Žáci: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Výsledky třídy</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>chybí knihovna pro tabulky (libxlsxwriter)</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Výsledky třídy nelze exportovat do %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Slo&amp;žka s výsledky:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Které soubory?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Odst&amp;ranit výsledky žáka...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Smazat všechny výsledky žáka %1 ze složky s výsledky?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Soubory ke smazání: %1. Nepůjde je obnovit.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Smazané soubory: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Smazané soubory: %1. Soubory, které nelze smazat: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Grafy</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nový seznam z nejtěžších slov...</translation>
     </message>
 </context>
 <context>
@@ -541,6 +913,10 @@ Tvoje jméno pro učitele:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Okno diktátu má pořád dřívější seznam.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Výsledky třídy...</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1345,65 @@ Tvoje jméno pro učitele:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Stránku se nepodařilo uložit.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>zatím ne</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Žák</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Pokusy</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>První pokus</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Nejlepší</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Vše správně při pokusu</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Stále špatně</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Slovo</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Správně napoprvé</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Nejčastější chybné tvary</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Nejčastější chyba</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Žáků s touto chybou</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Správné dvojice písmen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cy_GB">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, cynnig %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>cywir</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>anghywir</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>llythyren %1: %2 yn lle %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>llythyren %1: %2 ychwanegol</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>llythyren %1: %2 yn lle %3, wedi&apos;u cyfnewid</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>llythyren %1: %3 wedi&apos;i gadael allan</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Disgybl</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cyfrif</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Cyfrifiadur</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Rhestr</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Dechrau</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Gorffen</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Cynnig</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Dechrau gyda</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Geiriau cywir</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Sgôr %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Geiriau anghywir</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Dynodydd y canlyniad</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rhes</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Gair</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ateb</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Cywir</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Llithriadau</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Dilyniannau llythrennau cywir</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Dilyniannau llythrennau</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Cyfran y dilyniannau</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>y rhestr gyfan</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>y geiriau anghywir</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ie</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>na</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Canlyniadau</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Atebion</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Dewis ffolder canlyniadau</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Llyfr gwaith taenlen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Gwerthoedd wedi&apos;u gwahanu â choma (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Allforio canlyniadau&apos;r dosbarth</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -360,6 +528,10 @@
         <source>&amp;Not Now</source>
         <translation>Dim &amp;nawr</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Dileu</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -380,6 +552,206 @@
 Your name, for your teacher:</source>
         <translation>Mae dy athro yn cadw canlyniadau&apos;r rhestr hon.
 Dy enw, ar gyfer dy athro:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Y geiriau yn ôl llwyddiant y tro cyntaf</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Cynnig cyntaf pob disgybl, rhestr wrth restr</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Cywir y tro cyntaf, y rhestr ddiweddaraf</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Cynnig cyntaf, rhestr wrth restr</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Dim canlyniadau eto.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Cywir y tro cyntaf</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% o&apos;r disgyblion</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: anoddaf %2 (%3 yn gywir y tro cyntaf), hawddaf %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Canolrif y dosbarth</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Aeth canolrif y dosbarth ar y cynnig cyntaf o %1 yn %2 i %3 yn %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Un rhestr yn unig: agor ffolder sy&apos;n dal sawl rhestr i weld yr wythnosau ochr yn ochr.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>nid yw yno</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>ffolder yw e</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>nid ffeil yw e</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>ni chei di ei darllen</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>nid oedd modd ei darllen</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>mae&apos;n fwy nag y gall canlyniad fod</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>fersiwn mwy newydd o Orthavel a&apos;i hysgrifennodd</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>nid canlyniad yw e, neu mae wedi&apos;i ddifrodi</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Ffeiliau nad oedd modd eu darllen: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Canlyniadau&apos;r dosbarth</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Dewis ffolder...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Adne&amp;wyddu</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Darllen y canlyniadau</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Disgyblion</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Atebion y disgybl, cynnig wrth gynnig</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>Dis&amp;gyblion</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Geiriau</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>Ge&amp;iriau</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Allforio i daenlen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cau</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Darllen y canlyniadau...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Nid oedd modd darllen y ffolder: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Canlyniadau: %1. Disgyblion: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Canlyniadau&apos;r dosbarth</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>mae&apos;r llyfrgell taenlenni (libxlsxwriter) ar goll</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Nid oedd modd allforio canlyniadau&apos;r dosbarth i %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Ffolder canlyniadau:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Pa ffeiliau?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Tynnu canlyniadau disgybl...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Dileu holl ganlyniadau %1 o&apos;r ffolder canlyniadau?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Ffeiliau i&apos;w dileu: %1. Nid oes modd eu cael yn ôl.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Ffeiliau wedi&apos;u dileu: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Ffeiliau wedi&apos;u dileu: %1. Ffeiliau nad oedd modd eu dileu: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>Sia&amp;rtiau</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>Rhestr &amp;newydd o&apos;r geiriau anoddaf...</translation>
     </message>
 </context>
 <context>
@@ -579,6 +951,10 @@ Dy enw, ar gyfer dy athro:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Mae gan ffenestr y prawf y rhestr oedd ganddi o&apos;r blaen o hyd.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Canlyniadau&apos;r dosbarth...</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1383,65 @@ Dy enw, ar gyfer dy athro:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Doedd dim modd cadw&apos;r dudalen.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>ddim eto</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Disgybl</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Cynigion</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Cynnig cyntaf</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Gorau</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Pob un yn gywir yn y cynnig</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Yn dal yn anghywir</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Gair</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Cywir y tro cyntaf</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Camsillafiadau mwyaf cyffredin</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Llithriad mwyaf cyffredin</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Disgyblion sy&apos;n ei wneud</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Dilyniannau llythrennau cywir</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, Versuch %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>Buchstabe %1: %2 statt %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>Buchstabe %1: %2 zu viel</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>Buchstabe %1: %2 statt %3, vertauscht</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>Buchstabe %1: %3 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Begonnen mit</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Richtige Wörter</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Ergebnis %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Falsche Wörter</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Ergebnis-ID</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Richtige Buchstabenfolgen</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Buchstabenfolgen</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Anteil der Folgen</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>der ganzen Liste</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>den falschen Wörtern</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Ergebnisordner wählen</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Tabellenarbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Klassenergebnisse exportieren</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Nicht jetzt</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Deine Lehrkraft bewahrt die Ergebnisse dieser Liste auf.
 Dein Name für deine Lehrkraft:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Die Wörter nach Erfolg beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Der erste Versuch jedes Schülers, Liste für Liste</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Richtig beim ersten Versuch, die neueste Liste</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Erster Versuch, Liste für Liste</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Noch keine Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Richtig beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% der Schüler</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: am schwersten %2 (%3 richtig beim ersten Versuch), am leichtesten %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Median der Klasse</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Der Median der Klasse beim ersten Versuch ging von %1 in %2 zu %3 in %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Nur eine Liste: Öffne einen Ordner mit mehreren Listen, um die Wochen nebeneinander zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>er ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>du darfst sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>sie ist größer, als ein Ergebnis sein kann</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>ein neueres Orthavel hat sie geschrieben</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>es ist kein Ergebnis, oder es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Dateien, die nicht gelesen werden konnten: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Ergebnisse werden gelesen</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Die Antworten des Schülers, Versuch für Versuch</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Schüler</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>Wö&amp;rter</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>In Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Ergebnisse werden gelesen...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Der Ordner konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Ergebnisse: %1. Schüler: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Klassenergebnisse</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>die Tabellenbibliothek (libxlsxwriter) fehlt</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Die Klassenergebnisse konnten nicht nach %1 exportiert werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Ergebnis&amp;ordner:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>Welche &amp;Dateien?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Ergebnisse eines Schülers &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Alle Ergebnisse von %1 aus dem Ergebnisordner löschen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Zu löschende Dateien: %1. Sie lassen sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Gelöschte Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Gelöschte Dateien: %1. Dateien, die nicht gelöscht werden konnten: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>Dia&amp;gramme</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Neue Liste aus den schwersten Wörtern...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Dein Name für deine Lehrkraft:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Das Testfenster hat noch die Liste von vorher.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Klassenergebnisse...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Dein Name für deine Lehrkraft:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Die Seite konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Erster Versuch</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Alles richtig bei Versuch</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Noch falsch</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Richtig beim ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Häufigste Falschschreibungen</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Häufigster Fehler</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Schüler mit diesem Fehler</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Richtige Buchstabenfolgen</translation>
     </message>
 </context>
 </TS>

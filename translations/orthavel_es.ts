@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, intento %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>letra %1: %2 por %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>letra %1: %2 de más</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>letra %1: %2 por %3, intercambiadas</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>letra %1: falta %3</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Intento</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Empezó con</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Palabras bien</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Puntuación %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Palabras mal</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Id. del resultado</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Secuencias de letras correctas</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Secuencias de letras</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Proporción de secuencias</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>la lista entera</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>las palabras mal escritas</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Elegir una carpeta de resultados</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Libro de hoja de cálculo (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Exportar los resultados de la clase</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Ahora no</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Tu profesor guarda los resultados de esta lista.
 Tu nombre, para tu profesor:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Las palabras según el acierto al primer intento</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>El primer intento de cada alumno, lista a lista</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Bien al primer intento, la última lista</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Primer intento, lista a lista</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Todavía no hay resultados.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% de los alumnos</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: la más difícil %2 (%3 bien al primer intento), la más fácil %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana de la clase</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>La mediana de la clase en el primer intento pasó de %1 en %2 a %3 en %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Una sola lista: abre una carpeta con varias listas para ver las semanas una junto a otra.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>no tienes permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>es más grande de lo que puede ser un resultado</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>lo escribió un Orthavel más reciente</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>no es un resultado, o está dañado</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Archivos que no se pudieron leer: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Resultados de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Elegir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Leyendo los resultados</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Las respuestas del alumno, intento a intento</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Alumnos</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>E&amp;xportar a una hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Leyendo los resultados...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>No se pudo leer la carpeta: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Resultados: %1. Alumnos: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Resultados de la clase</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>falta la biblioteca de hojas de cálculo (libxlsxwriter)</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>No se pudieron exportar los resultados de la clase a %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Carpeta de resultados:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>¿&amp;Qué archivos?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Borrar los resultados de un alumno...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>¿Borrar todos los resultados de %1 de la carpeta de resultados?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Archivos que se borrarán: %1. No se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Archivos borrados: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Archivos borrados: %1. Archivos que no se pudieron borrar: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Gráficos</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nueva lista con las palabras más difíciles...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Tu nombre, para tu profesor:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>La ventana del dictado sigue teniendo la lista de antes.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Resultados de la clase...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Tu nombre, para tu profesor:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>No se ha podido guardar la página.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primer intento</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Todo bien en el intento</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Todavía mal</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Errores ortográficos más frecuentes</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Error más frecuente</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Alumnos que lo cometen</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Secuencias de letras correctas</translation>
     </message>
 </context>
 </TS>

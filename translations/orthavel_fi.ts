@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, yritys %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>oikein</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>väärin</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>kirjain %1: %2, pitäisi olla %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>kirjain %1: ylimääräinen %2</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>kirjain %1: %2, pitäisi olla %3, paikat vaihtuneet</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>kirjain %1: %3 puuttuu</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Oppilas</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Tili</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Tietokone</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Aloitettu</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Valmis</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Yritys</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Alkoi</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Oikein</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Pisteet %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Väärin</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Tuloksen tunnus</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rivi</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Sana</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Vastaus</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Oikein</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Virheet</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Oikeat kirjainparit</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Kirjainparit</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Parien osuus</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>koko lista</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>väärät sanat</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>kyllä</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ei</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Tulokset</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Vastaukset</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Valitse tuloskansio</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Laskentataulukon työkirja (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Pilkuin erotetut arvot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Vie luokan tulokset</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Ei nyt</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Opettajasi säilyttää tämän listan tulokset.
 Nimesi opettajallesi:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Sanat ensimmäisen yrityksen onnistumisen mukaan</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Jokaisen oppilaan ensimmäinen yritys lista listalta</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Oikein ensimmäisellä, viimeisin lista</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Ensimmäinen yritys lista listalta</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ei vielä tuloksia.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Oikein ensimmäisellä</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% oppilaista</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: vaikein %2 (%3 oikein ensimmäisellä), helpoin %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Luokan mediaani</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Luokan mediaani ensimmäisellä yrityksellä muuttui: %1 listassa %2, %3 listassa %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Vain yksi lista: avaa kansio, jossa on useita listoja, niin näet viikot rinnakkain.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>sitä ei ole</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>se on kansio</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>se ei ole tiedosto</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>sinulla ei ole lukuoikeutta</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sitä ei voitu lukea</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>se on suurempi kuin tulos voi olla</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>uudempi Orthavel kirjoitti sen</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>se ei ole tulos, tai se on vioittunut</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Tiedostoja, joita ei voitu lukea: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Luokan tulokset</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Valitse kansio...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Päivitä</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Luetaan tuloksia</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Oppilaat</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Oppilaan vastaukset yritys yritykseltä</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Oppilaat</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Sanat</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Sanat</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>Vie &amp;laskentataulukkoon...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Luetaan tuloksia...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Kansiota ei voitu lukea: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Tuloksia: %1. Oppilaita: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Luokan tulokset</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>laskentataulukkokirjasto (libxlsxwriter) puuttuu</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Luokan tuloksia ei voitu viedä tiedostoon %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Tuloskansio:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Mitkä tiedostot?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Poista oppilaan t&amp;ulokset...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Poistetaanko kaikki oppilaan %1 tulokset tuloskansiosta?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Poistettavia tiedostoja: %1. Niitä ei saa takaisin.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Poistettuja tiedostoja: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Poistettuja tiedostoja: %1. Tiedostoja, joita ei voitu poistaa: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Kaaviot</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>Uusi lista vaikeimmista sa&amp;noista...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Nimesi opettajallesi:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Saneluikkunassa on yhä aiempi lista.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>Luokan &amp;tulokset...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Nimesi opettajallesi:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Sivua ei voitu tallentaa.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>ei vielä</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Oppilas</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Yritykset</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Ensimmäinen yritys</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Paras</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Kaikki oikein yrityksellä</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Yhä väärin</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Sana</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Oikein ensimmäisellä</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Yleisimmät väärät kirjoitusasut</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Yleisin virhe</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Oppilaita, jotka tekevät sen</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Oikeat kirjainparit</translation>
     </message>
 </context>
 </TS>

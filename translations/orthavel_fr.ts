@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, essai %2, %3 : %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>lettre %1 : %2 au lieu de %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>lettre %1 : %2 en trop</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>lettre %1 : %2 au lieu de %3, inversées</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>lettre %1 : %3 oubliée</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Commencé avec</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Mots justes</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Score %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Mots faux</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Identifiant du résultat</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Séquences de lettres correctes</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Séquences de lettres</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Part des séquences</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>toute la liste</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>les mots faux</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Choisir un dossier de résultats</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Classeur de tableur (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Exporter les résultats de la classe</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Pas maintenant</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Ton enseignant conserve les résultats de cette liste.
 Ton nom, pour ton enseignant :</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Les mots selon la réussite au premier essai</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Le premier essai de chaque élève, liste par liste</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Juste au premier essai, la dernière liste</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Premier essai, liste par liste</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Pas encore de résultats.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste au premier essai</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% des élèves</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1 : le plus difficile %2 (%3 justes au premier essai), le plus facile %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Médiane de la classe</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>La médiane de la classe au premier essai est passée de %1 dans %2 à %3 dans %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Une seule liste : ouvre un dossier qui en contient plusieurs pour voir les semaines côte à côte.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>tu n&apos;as pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>il est plus gros qu&apos;un résultat ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>une version plus récente d&apos;Orthavel l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>ce n&apos;est pas un résultat, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Fichiers illisibles : %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Lecture des résultats</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Les réponses de l&apos;élève, essai par essai</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>É&amp;lèves</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Exporter vers un tableur...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Lecture des résultats...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Le dossier n&apos;a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Résultats : %1. Élèves : %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Résultats de la classe</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>la bibliothèque de tableur (libxlsxwriter) est absente</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Les résultats de la classe n&apos;ont pas pu être exportés vers %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Dossier des résultats :</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Quels fichiers ?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Supprimer les résultats d&apos;un élève...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Supprimer tous les résultats de %1 du dossier des résultats ?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Fichiers à supprimer : %1. Ils ne pourront pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Fichiers supprimés : %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Fichiers supprimés : %1. Fichiers qui n&apos;ont pas pu être supprimés : %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nouvelle liste des mots les plus difficiles...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Ton nom, pour ton enseignant :</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>La fenêtre de la dictée a toujours la liste d&apos;avant.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Résultats de la classe...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Ton nom, pour ton enseignant :</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>La page n&apos;a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Premier essai</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Tout juste à l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Encore faux</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste au premier essai</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Fautes les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Erreur la plus fréquente</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Élèves concernés</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Séquences de lettres correctes</translation>
     </message>
 </context>
 </TS>

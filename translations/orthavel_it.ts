@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, tentativo %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>lettera %1: %2 al posto di %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>lettera %1: %2 in più</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>lettera %1: %2 al posto di %3, scambiate</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>lettera %1: manca %3</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Tentativo</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Iniziato con</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Parole giuste</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Punteggio %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Parole sbagliate</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>ID del risultato</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giusto</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Sequenze di lettere corrette</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Sequenze di lettere</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Quota di sequenze</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>l&apos;intero elenco</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>le parole sbagliate</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Scegli una cartella dei risultati</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Cartella di lavoro (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valori separati da virgole (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Esporta i risultati della classe</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Non ora</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Il tuo insegnante conserva i risultati di questo elenco.
 Il tuo nome, per il tuo insegnante:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Le parole secondo la riuscita al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Il primo tentativo di ogni alunno, elenco per elenco</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Giusto al primo tentativo, l&apos;ultimo elenco</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Primo tentativo, elenco per elenco</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Nessun risultato per ora.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Giusto al primo tentativo</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% degli alunni</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: la più difficile %2 (%3 giuste al primo tentativo), la più facile %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana della classe</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>La mediana della classe al primo tentativo è passata da %1 in %2 a %3 in %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Un solo elenco: apri una cartella con più elenchi per vedere le settimane una accanto all&apos;altra.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>non hai il permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>è più grande di quanto possa essere un risultato</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>l&apos;ha scritto un Orthavel più recente</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>non è un risultato, oppure è danneggiato</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>File che non è stato possibile leggere: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Risultati della classe</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Scegli cartella...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Lettura dei risultati</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Le risposte dell&apos;alunno, tentativo per tentativo</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Alunni</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Parole</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Esporta in un foglio di calcolo...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Lettura dei risultati...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Non è stato possibile leggere la cartella: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Risultati: %1. Alunni: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Risultati della classe</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>manca la libreria per i fogli di calcolo (libxlsxwriter)</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Non è stato possibile esportare i risultati della classe in %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Cartella dei &amp;risultati:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Quali file?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Eli&amp;mina i risultati di un alunno...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Eliminare tutti i risultati di %1 dalla cartella dei risultati?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>File da eliminare: %1. Non si potranno recuperare.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>File eliminati: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>File eliminati: %1. File che non è stato possibile eliminare: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>Gra&amp;fici</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nuovo elenco con le parole più difficili...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Il tuo nome, per il tuo insegnante:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>La finestra del dettato ha ancora l&apos;elenco di prima.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Risultati della classe...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Il tuo nome, per il tuo insegnante:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Non è stato possibile salvare la pagina.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>non ancora</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativi</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primo tentativo</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Tutto giusto al tentativo</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Ancora sbagliate</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Giusto al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Errori di ortografia più frequenti</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Errore più frequente</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Alunni che lo commettono</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Sequenze di lettere corrette</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, forsøk %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>riktig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>feil</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>bokstav %1: %2 for %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>bokstav %1: %2 lagt til</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>bokstav %1: %2 for %3, byttet om</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>bokstav %1: %3 mangler</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Elev</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Datamaskin</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Startet</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Forsøk</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Begynte med</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Riktige ord</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Poeng %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Feil ord</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Resultat-ID</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Riktig</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Riktige bokstavsekvenser</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Bokstavsekvenser</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Andel sekvenser</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>hele listen</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>de feile ordene</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nei</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Resultater</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Velg en resultatmappe</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Regnearkarbeidsbok (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommaseparerte verdier (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Eksporter klassens resultater</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Ikke nå</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Læreren din tar vare på resultatene fra denne listen.
 Navnet ditt, til læreren din:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Ordene etter riktige ved første forsøk</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Hver elevs første forsøk, liste for liste</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Riktig ved første forsøk, den siste listen</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Første forsøk, liste for liste</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ingen resultater ennå.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Riktig ved første forsøk</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% av elevene</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: vanskeligst %2 (%3 riktige ved første forsøk), lettest %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Klassens median</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Klassens median ved første forsøk gikk fra %1 i %2 til %3 i %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Bare én liste: åpne en mappe med flere lister for å se ukene side om side.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>den finnes ikke</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>det er ikke en fil</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>du har ikke lov til å lese den</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>den kunne ikke leses</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>den er større enn et resultat kan være</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>en nyere Orthavel skrev den</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>det er ikke et resultat, eller det er skadet</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Filer som ikke kunne leses: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klassens resultater</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Velg mappe...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Oppdater</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Leser resultatene</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Elever</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Elevens svar, forsøk for forsøk</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Elever</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>O&amp;rd</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>E&amp;ksporter til regneark...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Leser resultatene...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Mappen kunne ikke leses: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Resultater: %1. Elever: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Klassens resultater</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>regnearkbiblioteket (libxlsxwriter) mangler</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Klassens resultater kunne ikke eksporteres til %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Resultat&amp;mappe:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Hvilke filer?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Slett en elevs resultater...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Slette alle resultatene til %1 fra resultatmappen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Filer som slettes: %1. De kan ikke hentes tilbake.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Slettede filer: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Slettede filer: %1. Filer som ikke kunne slettes: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagrammer</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Ny liste med de vanskeligste ordene...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Navnet ditt, til læreren din:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Prøvevinduet har fortsatt listen det hadde før.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Klassens resultater...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Navnet ditt, til læreren din:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Siden kunne ikke lagres.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>ikke ennå</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Elev</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Forsøk</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Første forsøk</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Alt riktig ved forsøk</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Fortsatt feil</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Riktig ved første forsøk</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Vanligste feilstavinger</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Vanligste feil</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Elever som gjør den</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Riktige bokstavsekvenser</translation>
     </message>
 </context>
 </TS>

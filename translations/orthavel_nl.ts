@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, poging %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>letter %1: %2 voor %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>letter %1: %2 te veel</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>letter %1: %2 voor %3, verwisseld</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>letter %1: %3 vergeten</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Poging</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Begonnen met</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Woorden goed</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Score %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Woorden fout</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Resultaat-id</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rij</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fouten</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Juiste letterreeksen</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Letterreeksen</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Aandeel reeksen</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>de hele lijst</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>de foute woorden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Kies een resultatenmap</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Spreadsheetwerkmap (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Door komma&apos;s gescheiden waarden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Klasresultaten exporteren</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Niet nu</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Je leerkracht bewaart de resultaten van deze lijst.
 Jouw naam, voor je leerkracht:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>De woorden naar succes bij de eerste poging</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>De eerste poging van elke leerling, lijst na lijst</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Goed bij de eerste poging, de laatste lijst</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Eerste poging, lijst na lijst</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Nog geen resultaten.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Goed bij de eerste poging</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% van de leerlingen</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: moeilijkst %2 (%3 goed bij de eerste poging), makkelijkst %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediaan van de klas</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>De mediaan van de klas bij de eerste poging ging van %1 in %2 naar %3 in %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Eén lijst maar: open een map met meerdere lijsten om de weken naast elkaar te zien.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>die bestaat niet</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>je mag die niet lezen</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>die kon niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>het is groter dan een resultaat kan zijn</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>een nieuwere Orthavel heeft het geschreven</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>het is geen resultaat, of het is beschadigd</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Bestanden die niet gelezen konden worden: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klasresultaten</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>Map &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Resultaten lezen</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>De antwoorden van de leerling, poging na poging</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Leerlingen</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Woorden</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>W&amp;oorden</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Exporteren naar spreadsheet...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Resultaten lezen...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>De map kon niet gelezen worden: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Resultaten: %1. Leerlingen: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Klasresultaten</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>de spreadsheetbibliotheek (libxlsxwriter) ontbreekt</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>De klasresultaten konden niet naar %1 worden geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Resultaten&amp;map:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Welke bestanden?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Resultaten van een leerling verwijderen...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Alle resultaten van %1 uit de resultatenmap verwijderen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Te verwijderen bestanden: %1. Ze zijn daarna niet terug te halen.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Verwijderde bestanden: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Verwijderde bestanden: %1. Bestanden die niet verwijderd konden worden: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Grafieken</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nieuwe lijst van de moeilijkste woorden...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Jouw naam, voor je leerkracht:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Het dicteevenster heeft nog de lijst van eerst.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Klasresultaten...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Jouw naam, voor je leerkracht:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>De pagina kon niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>nog niet</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Pogingen</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Eerste poging</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Alles goed bij poging</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Nog fout</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Goed bij de eerste poging</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Meest gemaakte spelfouten</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Meest gemaakte fout</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Leerlingen die hem maken</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Juiste letterreeksen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, próba %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>źle</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>litera %1: %2 zamiast %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>litera %1: zbędne %2</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>litera %1: %2 zamiast %3, przestawione</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>litera %1: brak %3</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Rozpoczęto</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Próba</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Zaczęto od</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Dobre słowa</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Wynik %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Złe słowa</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Identyfikator wyniku</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Poprawne sekwencje liter</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Sekwencje liter</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Udział sekwencji</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>cała lista</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>złe słowa</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Wybierz folder wyników</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Skoroszyt arkusza kalkulacyjnego (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Wartości rozdzielone przecinkami (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Eksportuj wyniki klasy</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -328,6 +496,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Nie teraz</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -348,6 +520,206 @@
 Your name, for your teacher:</source>
         <translation>Twój nauczyciel przechowuje wyniki tej listy.
 Twoje imię dla nauczyciela:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Słowa według powodzenia za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Pierwsza próba każdego ucznia, lista po liście</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Dobrze za pierwszym razem, ostatnia lista</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Pierwsza próba, lista po liście</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Na razie brak wyników.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Dobrze za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% uczniów</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: najtrudniejsze %2 (%3 dobrze za pierwszym razem), najłatwiejsze %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana klasy</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Mediana klasy za pierwszym razem zmieniła się z %1 w %2 na %3 w %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Tylko jedna lista: otwórz folder z kilkoma listami, aby zobaczyć tygodnie obok siebie.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>nie masz prawa go odczytać</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>nie udało się go odczytać</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>jest większy, niż może być wynik</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>zapisał go nowszy Orthavel</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>to nie jest wynik albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Pliki, których nie udało się odczytać: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Wyniki klasy</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Wybierz folder...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Odśwież</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Odczytywanie wyników</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Odpowiedzi ucznia, próba po próbie</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Uczniowie</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Słowa</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>&amp;Eksportuj do arkusza...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Odczytywanie wyników...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Nie udało się odczytać folderu: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Wyniki: %1. Uczniowie: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Wyniki klasy</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>brak biblioteki arkuszy (libxlsxwriter)</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Nie udało się wyeksportować wyników klasy do %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Folder wyników:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Które pliki?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>Usuń wyniki u&amp;cznia...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Usunąć wszystkie wyniki ucznia %1 z folderu wyników?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Pliki do usunięcia: %1. Nie będzie można ich odzyskać.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Usunięte pliki: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Usunięte pliki: %1. Pliki, których nie udało się usunąć: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagramy</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nowa lista z najtrudniejszych słów...</translation>
     </message>
 </context>
 <context>
@@ -541,6 +913,10 @@ Twoje imię dla nauczyciela:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Okno dyktanda ma wciąż poprzednią listę.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Wyniki klasy...</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1345,65 @@ Twoje imię dla nauczyciela:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Nie udało się zapisać strony.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>jeszcze nie</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Próby</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Pierwsza próba</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Wszystko dobrze w próbie</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Nadal źle</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Dobrze za pierwszym razem</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Najczęstsze błędne zapisy</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Najczęstszy błąd</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Uczniów z tym błędem</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Poprawne sekwencje liter</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, tentativa %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>letra %1: %2 em vez de %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>letra %1: %2 a mais</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>letra %1: %2 em vez de %3, trocadas</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>letra %1: falta %3</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Tentativa</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Começou com</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Palavras certas</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Pontuação %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Palavras erradas</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>ID do resultado</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Sequências de letras corretas</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Sequências de letras</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Proporção de sequências</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>a lista inteira</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>as palavras erradas</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Escolher uma pasta de resultados</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Livro de folha de cálculo (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por vírgulas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Exportar os resultados da turma</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Agora não</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>O teu professor guarda os resultados desta lista.
 O teu nome, para o teu professor:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>As palavras pelo acerto na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>A primeira tentativa de cada aluno, lista a lista</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Certo na primeira tentativa, a lista mais recente</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Primeira tentativa, lista a lista</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ainda não há resultados.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certo na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% dos alunos</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: a mais difícil %2 (%3 certas na primeira tentativa), a mais fácil %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Mediana da turma</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>A mediana da turma na primeira tentativa passou de %1 em %2 para %3 em %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Só uma lista: abre uma pasta com várias listas para ver as semanas lado a lado.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>não tens permissão para o ler</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-lo</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>é maior do que um resultado pode ser</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>foi escrito por um Orthavel mais recente</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>não é um resultado, ou está danificado</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Ficheiros que não puderam ser lidos: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Resultados da turma</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Escolher pasta...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>A ler os resultados</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>As respostas do aluno, tentativa a tentativa</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Alunos</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>Pa&amp;lavras</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>E&amp;xportar para uma folha de cálculo...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>A ler os resultados...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Não foi possível ler a pasta: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Resultados: %1. Alunos: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Resultados da turma</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>falta a biblioteca de folhas de cálculo (libxlsxwriter)</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Não foi possível exportar os resultados da turma para %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>&amp;Pasta de resultados:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>&amp;Quais ficheiros?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Remover os resultados de um aluno...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Eliminar todos os resultados de %1 da pasta de resultados?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Ficheiros a eliminar: %1. Não será possível recuperá-los.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Ficheiros eliminados: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Ficheiros eliminados: %1. Ficheiros que não puderam ser eliminados: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Gráficos</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Nova lista com as palavras mais difíceis...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ O teu nome, para o teu professor:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>A janela do ditado ainda tem a lista de antes.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Resultados da turma...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ O teu nome, para o teu professor:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Não foi possível guardar a página.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Tudo certo na tentativa</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Ainda erradas</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certo na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Erros ortográficos mais frequentes</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Erro mais frequente</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Alunos que o cometem</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Sequências de letras corretas</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>%1, try %2, %3: %4</source>
+        <extracomment>Above one try of a pupil&apos;s: the list, the try&apos;s number, when it finished, the score.</extracomment>
+        <translation>%1, försök %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rätt</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fel</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, such as &quot;85%&quot;; %1 is the number.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3</source>
+        <extracomment>A slip in a word: %1 is the letter&apos;s number in the word, %2 what was written, %3 what the word has there, as in &quot;letter 4: e for a&quot;.</extracomment>
+        <translation>bokstav %1: %2 i stället för %3</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 added</source>
+        <extracomment>%1 the letter&apos;s number, %2 the letter added.</extracomment>
+        <translation>bokstav %1: %2 för mycket</translation>
+    </message>
+    <message>
+        <source>letter %1: %2 for %3, swapped</source>
+        <extracomment>%1 the first letter&apos;s number, %2 the two letters as written, %3 as in the word.</extracomment>
+        <translation>bokstav %1: %2 i stället för %3, omkastade</translation>
+    </message>
+    <message>
+        <source>letter %1: %3 left out</source>
+        <extracomment>%1 the letter&apos;s number, %3 the letter left out (%2 is empty).</extracomment>
+        <translation>bokstav %1: %3 saknas</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <extracomment>A misspelling and how many pupils wrote it, as in &quot;seperate ×7&quot;.</extracomment>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Elev</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Började</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Försök</translation>
+    </message>
+    <message>
+        <source>Began with</source>
+        <translation>Började med</translation>
+    </message>
+    <message>
+        <source>Words right</source>
+        <translation>Rätt ord</translation>
+    </message>
+    <message>
+        <source>Score %</source>
+        <translation>Resultat %</translation>
+    </message>
+    <message>
+        <source>Words wrong</source>
+        <translation>Fel ord</translation>
+    </message>
+    <message>
+        <source>Result id</source>
+        <translation>Resultat-id</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rätt</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Rätta bokstavssekvenser</translation>
+    </message>
+    <message>
+        <source>Letter sequences</source>
+        <translation>Bokstavssekvenser</translation>
+    </message>
+    <message>
+        <source>Share of sequences</source>
+        <translation>Andel sekvenser</translation>
+    </message>
+    <message>
+        <source>the whole list</source>
+        <translation>hela listan</translation>
+    </message>
+    <message>
+        <source>the wrong words</source>
+        <translation>de felstavade orden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A sheet&apos;s name in the workbook: at most 31 characters.</extracomment>
+        <translation>Svar</translation>
+    </message>
+    <message>
+        <source>Choose a Results Folder</source>
+        <translation>Välj en resultatmapp</translation>
+    </message>
+    <message>
+        <source>Spreadsheet workbook (*.xlsx)</source>
+        <translation>Kalkylarbetsbok (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommaavgränsade värden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the Class Results</source>
+        <translation>Exportera klassens resultat</translation>
+    </message>
+</context>
+<context>
     <name>CupsPrinter</name>
     <message>
         <source>The print service&apos;s library (libcups) is not installed.</source>
@@ -312,6 +480,10 @@
         <source>&amp;Not Now</source>
         <translation>&amp;Inte nu</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
 </context>
 <context>
     <name>QtNamePrompt</name>
@@ -332,6 +504,206 @@
 Your name, for your teacher:</source>
         <translation>Din lärare sparar resultaten från den här listan.
 Ditt namn, till din lärare:</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassCharts</name>
+    <message>
+        <source>The words by first-try success</source>
+        <translation>Orden efter rätt första gången</translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s first try, list by list</source>
+        <translation>Varje elevs första försök, lista för lista</translation>
+    </message>
+    <message>
+        <source>Right at the first try, the latest list</source>
+        <translation>Rätt första gången, den senaste listan</translation>
+    </message>
+    <message>
+        <source>First try, list by list</source>
+        <translation>Första försöket, lista för lista</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Inga resultat än.</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Rätt första gången</translation>
+    </message>
+    <message>
+        <source>% of pupils</source>
+        <translation>% av eleverna</translation>
+    </message>
+    <message>
+        <source>%1: hardest %2 (%3 right at the first try), easiest %4 (%5).</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader: the hardest and easiest words.</extracomment>
+        <translation>%1: svårast %2 (%3 rätt första gången), lättast %4 (%5).</translation>
+    </message>
+    <message>
+        <source>Class median</source>
+        <translation>Klassens median</translation>
+    </message>
+    <message>
+        <source>The class median at the first try went from %1 in %2 to %3 in %4.</source>
+        <extracomment>The chart&apos;s one sentence for a screen reader.</extracomment>
+        <translation>Klassens median vid första försöket gick från %1 i %2 till %3 i %4.</translation>
+    </message>
+    <message>
+        <source>One list only: open a folder that holds several lists to see the weeks side by side.</source>
+        <translation>Bara en lista: öppna en mapp med flera listor för att se veckorna sida vid sida.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::ClassResultsWindow</name>
+    <message>
+        <source>it is not there</source>
+        <translation>den finns inte</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>det är en mapp</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>det är inte en fil</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>du får inte läsa den</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>den kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>it is larger than a result can be</source>
+        <translation>den är större än ett resultat kan vara</translation>
+    </message>
+    <message>
+        <source>a newer Orthavel wrote it</source>
+        <translation>en nyare Orthavel skrev den</translation>
+    </message>
+    <message>
+        <source>it is not a result, or it is damaged</source>
+        <translation>det är inte ett resultat, eller så är det skadat</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %1.</source>
+        <translation>Filer som inte kunde läsas: %1.</translation>
+    </message>
+    <message>
+        <source>Class Results</source>
+        <translation>Klassens resultat</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Folder...</source>
+        <translation>&amp;Välj mapp...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Uppdatera</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Läser resultaten</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Elever</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s answers, try by try</source>
+        <translation>Elevens svar, försök för försök</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Elever</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Ord</translation>
+    </message>
+    <message>
+        <source>&amp;Export to a Spreadsheet...</source>
+        <translation>E&amp;xportera till kalkylblad...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Reading the results...</source>
+        <translation>Läser resultaten...</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1.</source>
+        <translation>Mappen kunde inte läsas: %1.</translation>
+    </message>
+    <message>
+        <source>Results: %1. Pupils: %2.</source>
+        <extracomment>%1 results (a result delivered twice counts once), from %2 pupils.</extracomment>
+        <translation>Resultat: %1. Elever: %2.</translation>
+    </message>
+    <message>
+        <source>Class results</source>
+        <translation>Klassens resultat</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library (libxlsxwriter) is missing</source>
+        <translation>kalkylbladsbiblioteket (libxlsxwriter) saknas</translation>
+    </message>
+    <message>
+        <source>The class results could not be exported to %1.</source>
+        <translation>Klassens resultat kunde inte exporteras till %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file of the results folder that gave no result, and why: &quot;week 3/x.json: it is not a result, or it is damaged&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Results f&amp;older:</source>
+        <translation>Resultat&amp;mapp:</translation>
+    </message>
+    <message>
+        <source>Which F&amp;iles?</source>
+        <translation>V&amp;ilka filer?</translation>
+    </message>
+    <message>
+        <source>Re&amp;move a Pupil&apos;s Results...</source>
+        <translation>&amp;Ta bort en elevs resultat...</translation>
+    </message>
+    <message>
+        <source>Delete all of %1&apos;s results from the results folder?</source>
+        <extracomment>%1 is the pupil, as the table names them.</extracomment>
+        <translation>Ta bort alla resultat för %1 från resultatmappen?</translation>
+    </message>
+    <message>
+        <source>Files to delete: %1. They cannot be got back.</source>
+        <extracomment>%1 is how many files.</extracomment>
+        <translation>Filer som tas bort: %1. De går inte att få tillbaka.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1.</source>
+        <translation>Borttagna filer: %1.</translation>
+    </message>
+    <message>
+        <source>Files deleted: %1. Files that could not be deleted: %2.</source>
+        <translation>Borttagna filer: %1. Filer som inte kunde tas bort: %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagram</translation>
+    </message>
+    <message>
+        <source>&amp;New List from the Hardest Words...</source>
+        <translation>&amp;Ny lista med de svåraste orden...</translation>
     </message>
 </context>
 <context>
@@ -522,6 +894,10 @@ Ditt namn, till din lärare:</translation>
     <message>
         <source>The test window still has the list it had before.</source>
         <translation>Testfönstret har fortfarande listan det hade förut.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Results...</source>
+        <translation>&amp;Klassens resultat...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1326,65 @@ Ditt namn, till din lärare:</translation>
     <message>
         <source>The page could not be saved.</source>
         <translation>Sidan kunde inte sparas.</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::PupilsModel</name>
+    <message>
+        <source>not yet</source>
+        <translation>inte än</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Elev</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Försök</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Första försöket</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
+    <message>
+        <source>All right at try</source>
+        <translation>Allt rätt vid försök</translation>
+    </message>
+    <message>
+        <source>Still wrong</source>
+        <translation>Fortfarande fel</translation>
+    </message>
+</context>
+<context>
+    <name>orthavel::WordsModel</name>
+    <message>
+        <source>Word</source>
+        <translation>Ord</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Rätt första gången</translation>
+    </message>
+    <message>
+        <source>Commonest misspellings</source>
+        <translation>Vanligaste felstavningarna</translation>
+    </message>
+    <message>
+        <source>Commonest slip</source>
+        <translation>Vanligaste felet</translation>
+    </message>
+    <message>
+        <source>Pupils making it</source>
+        <extracomment>How many pupils made the commonest slip.</extracomment>
+        <translation>Elever som gör det</translation>
+    </message>
+    <message>
+        <source>Correct letter sequences</source>
+        <translation>Rätta bokstavssekvenser</translation>
     </message>
 </context>
 </TS>

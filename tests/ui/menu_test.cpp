@@ -176,10 +176,10 @@ void MenuTest::menusAndAccessKeys()
             items << item->text();
         }
     }
-    QCOMPARE(items,
-             (QStringList{"&Open", "&New List...", "Edit &List...", "&Print...", "Save as P&DF...",
-                          "&Exit", "&Try the Wrong Words Again", "&Start Again",
-                          "Start Again in Another &Order", "Your &Name...", "&About"}));
+    QCOMPARE(items, (QStringList{"&Open", "&New List...", "Edit &List...", "Class &Results...",
+                                 "&Print...", "Save as P&DF...", "&Exit",
+                                 "&Try the Wrong Words Again", "&Start Again",
+                                 "Start Again in Another &Order", "Your &Name...", "&About"}));
     // Each item of a menu has an access key of its own.
     for (QMenu* menu : {h.form->File(), h.form->Test(), h.form->Help()}) {
         QSet<QChar> keys;

@@ -83,6 +83,10 @@ MessageBoxes::Choice QtMessageBoxes::ask(QWidget* parent, const QString& text,
                                    QMessageBox::RejectRole);
             cancel = button;
             break;
+        case Choice::Delete:
+            button = box.addButton(QCoreApplication::translate("QtMessageBoxes", "&Delete"),
+                                   QMessageBox::DestructiveRole);
+            break;
         }
         answers[button] = choice;
         if (answers.size() == 1) {

@@ -115,12 +115,17 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
         const auto read = readWordList(m_path);
         if (const auto* now = std::get_if<WordEntries>(&read)) {
             entries = *now;
-            m_languageTag = readListLanguage(m_path);
+            const ListExtras extras = readListExtras(m_path);
+            m_languageTag = extras.language;
+            m_resultsFolder = resultsFolderOf(m_path, extras.resultsFolder);
         }
     }
     for (int i = 0; i < kListEntries; ++i) {
         const WordEntry& entry = entries[at(i)];
-        m_list[at(i)] = {entry.word, namedSound(entry.sound, m_path)};
+        const std::string& chosen = list.chosenSounds[at(i)];
+        m_list[at(i)] = {
+            entry.word, chosen.empty() ? namedSound(entry.sound, m_path)
+                                       : SoundSource{SoundSource::Kind::File, {}, chosen, nullptr}};
     }
     //: The reason after "Recording is not available:"; the other reasons there are sentences of
     //: their own.

@@ -46,6 +46,9 @@ struct EditorList {
     std::string language;
     // The folder its pupils' results are kept in, as a whole path; empty for none.
     std::string resultsFolder;
+    // A sound file for a row, taken as Choose File takes one (copied beside the list when
+    // it is saved) in place of the entry's sound; empty for none.
+    std::array<std::string, kListEntries> chosenSounds;
 };
 
 class ListEditor : public QWidget {

@@ -26,6 +26,7 @@ public:
         SaveCopy,     // keep both: save this one as a copy, under another name
         TakeTest,     // take the test on the list just saved
         NotNow,       // leave the test as it is
+        Delete,       // delete the files named (a pupil's results)
     };
     virtual ~MessageBoxes() = default;
     virtual void show(QWidget* parent, Kind kind, const QString& text,

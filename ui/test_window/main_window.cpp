@@ -1,10 +1,13 @@
 #include "test_window/main_window.h"
 
 #include "atspi_screen_reader.h"
+#include "class_results/class_results_window.h"
 #include "list_editor/list_editor.h"
 #include "list_save.h"
+#include "list_language.h"
 #include "program_icon.h"
 #include "sound_path.h"
+#include "temporary_file.h"
 #include "test_window/accessible_line_edit.h"
 #include "test_window/accessible_notices.h"
 #include "test_window/board_text.h"
@@ -282,6 +285,7 @@ void Form1::createMenus()
     // "Edit &List...": E is Exit's.
     m_fileNewList = m_fileMenu->addAction(tr("&New List..."));
     m_fileEditList = m_fileMenu->addAction(tr("Edit &List..."));
+    m_fileClassResults = m_fileMenu->addAction(tr("Class &Results..."));
     m_filePrint = m_fileMenu->addAction(tr("&Print..."));
     m_fileSavePdf = m_fileMenu->addAction(tr("Save as P&DF..."));
     m_fileExit = m_fileMenu->addAction(tr("&Exit"));
@@ -297,6 +301,7 @@ void Form1::createMenus()
     m_fileOpen->setObjectName(QLatin1String(controlName::kFileOpen));
     m_fileNewList->setObjectName(QLatin1String(controlName::kFileNewList));
     m_fileEditList->setObjectName(QLatin1String(controlName::kFileEditList));
+    m_fileClassResults->setObjectName(QStringLiteral("FileClassResults"));
     m_filePrint->setObjectName(QLatin1String(controlName::kFilePrint));
     m_fileSavePdf->setObjectName(QLatin1String(controlName::kFileSavePdf));
     m_fileExit->setObjectName(QLatin1String(controlName::kFileExit));
@@ -357,6 +362,7 @@ void Form1::connectEvents()
     connect(m_fileOpen, &QAction::triggered, m_commands, &MenuCommands::FileOpen);
     connect(m_fileNewList, &QAction::triggered, this, [this] { openEditor(EditorFor::NewList); });
     connect(m_fileEditList, &QAction::triggered, this, [this] { openEditor(EditorFor::ThisList); });
+    connect(m_fileClassResults, &QAction::triggered, this, &Form1::openClassResults);
     connect(m_filePrint, &QAction::triggered, m_commands, &MenuCommands::FilePrint);
     connect(m_fileSavePdf, &QAction::triggered, m_commands, &MenuCommands::FileSavePdf);
     connect(m_fileExit, &QAction::triggered, m_commands, &MenuCommands::FileExit);
@@ -405,6 +411,21 @@ bool Form1::loadList(const std::string& path, LoadCaller caller)
 ListEditor* Form1::editor() const
 {
     return m_editor;
+}
+
+void Form1::openEditorOn(const EditorList& list)
+{
+    if (m_editor != nullptr) {
+        // One editor at a time, its changes kept.
+        m_editor->show();
+        m_editor->raise();
+        m_editor->activateWindow();
+        return;
+    }
+    m_editor = new ListEditor(
+        {*m_seams.sound, m_seams.recorder.get(), *m_seams.messages, *m_seams.files}, list, this);
+    m_editor->show();
+    m_editor->activateWindow();
 }
 
 void Form1::openEditor(EditorFor list)
@@ -456,6 +477,20 @@ void Form1::openEditor(EditorFor list)
     }
     m_editor->show();
     m_editor->activateWindow();
+}
+
+void Form1::openClassResults()
+{
+    if (m_classResults == nullptr) {
+        m_classResults = new ClassResultsWindow(
+            {*m_seams.messages}, resultsFolderOf(m_board.listPath(), m_board.listResultsFolder()),
+            this, folderOf(m_board.listPath()));
+        connect(m_classResults, &ClassResultsWindow::newListRequested, this,
+                [this](const EditorList& list) { openEditorOn(list); });
+    }
+    m_classResults->show();
+    m_classResults->raise();
+    m_classResults->activateWindow();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -32,6 +32,8 @@ class QStyle;
 
 namespace orthavel {
 
+class ClassResultsWindow;
+struct EditorList;
 class FlatLineEdit;
 class KeptResults;
 class ListEditor;
@@ -79,6 +81,7 @@ public:
     QAction* FileOpen() const { return m_fileOpen; }
     QAction* FileNewList() const { return m_fileNewList; }
     QAction* FileEditList() const { return m_fileEditList; }
+    QAction* FileClassResults() const { return m_fileClassResults; }
     QAction* FilePrint() const { return m_filePrint; }
     QAction* FileSavePdf() const { return m_fileSavePdf; }
     QAction* FileExit() const { return m_fileExit; }
@@ -125,6 +128,10 @@ private:
     // Opens the list editor on a new list, or on the list of the test; one at a time.
     enum class EditorFor { NewList, ThisList };
     void openEditor(EditorFor list);
+    // The class results window, on this list's results folder.
+    void openClassResults();
+    // The editor on a new list made elsewhere (the class's hardest words).
+    void openEditorOn(const EditorList& list);
 
     void command1Click(int i);
     void finishClick();
@@ -160,6 +167,7 @@ private:
     QAction* m_fileOpen = nullptr;
     QAction* m_fileNewList = nullptr;
     QAction* m_fileEditList = nullptr;
+    QAction* m_fileClassResults = nullptr;
     QAction* m_filePrint = nullptr;
     QAction* m_fileSavePdf = nullptr;
     QAction* m_fileExit = nullptr;
@@ -171,6 +179,7 @@ private:
     MenuCommands* m_commands = nullptr;
     KeptResults* m_kept = nullptr;
     QPointer<ListEditor> m_editor;
+    QPointer<ClassResultsWindow> m_classResults;
     // Set while the board's changes are copied into the controls: what the program writes
     // is not taken for the pupil's answer.
     bool m_mirroring = false;
