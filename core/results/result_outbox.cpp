@@ -185,7 +185,11 @@ int prepareOutbox(const std::string& outbox)
     return error;
 }
 
-int keepInOutbox(const std::string& outbox, const PendingResult& result)
+namespace {
+
+// A result into the outbox under a temporary name, renamed to its own when whole; with
+// `flush`, the file and then the outbox's name for it flushed to the disk.
+int storeInOutbox(const std::string& outbox, const PendingResult& result, bool flush)
 {
     if (!isId(result.id)) {
         return EINVAL;
@@ -217,7 +221,7 @@ int keepInOutbox(const std::string& outbox, const PendingResult& result)
         return error;
     }
     const std::string name = result.id + std::string(kEnding);
-    bool whole = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool whole = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
     int error = whole ? 0 : errno;
     if (::close(fd) != 0 && whole) {
         whole = false;
@@ -230,8 +234,53 @@ int keepInOutbox(const std::string& outbox, const PendingResult& result)
     }
     if (!whole) {
         ::unlink(temporary.c_str());
-    } else {
+    } else if (flush) {
         ::fsync(folder);
+    }
+    ::close(folder);
+    return error;
+}
+
+} // namespace
+
+int keepInOutbox(const std::string& outbox, const PendingResult& result)
+{
+    return storeInOutbox(outbox, result, true);
+}
+
+int putInOutbox(const std::string& outbox, const PendingResult& result)
+{
+    return storeInOutbox(outbox, result, false);
+}
+
+int flushOutboxResult(const std::string& outbox, const std::string& id)
+{
+    if (!isId(id)) {
+        return EINVAL;
+    }
+    const int folder = openOutbox(outbox);
+    if (folder < 0) {
+        return errno;
+    }
+    const std::string name = id + std::string(kEnding);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int error = 0;
+    struct stat about {};
+    if (fd < 0) {
+        error = errno;
+    } else if (::fstat(fd, &about) != 0) {
+        error = errno;
+    } else if (!S_ISREG(about.st_mode)) {
+        error = EINVAL;
+    } else if (::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    // The outbox's name for it, too: a power cut must not take the rename back.
+    if (error == 0 && ::fsync(folder) != 0) {
+        error = errno;
     }
     ::close(folder);
     return error;
