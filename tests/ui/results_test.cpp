@@ -88,6 +88,7 @@ private slots:
     void aResultWaitsOnThisComputerUntilItsFolderIsThere();
     void theEditorKeepsTheFolderBesideTheListOrNone();
     void aResultNeitherPlaceTakesIsSaidToBeLost();
+    void aResultIsOnThisComputerBeforeTheScoreIsShown();
 };
 
 void ResultsTest::nameIsAskedOnceBeforeTheFirstRead()
@@ -262,6 +263,29 @@ void ResultsTest::aResultNeitherPlaceTakesIsSaidToBeLost()
     // The next list opened starts afresh.
     QVERIFY(h.form->loadAtStart(list));
     QCOMPARE(h.form->windowTitle(), keeping);
+}
+
+void ResultsTest::aResultIsOnThisComputerBeforeTheScoreIsShown()
+{
+    QTemporaryDir here;
+    // The share is not mounted: each result waits in the outbox.
+    const std::string list = listKeepingResults(here.path(), "share/results");
+    HARNESS(h, QString::fromStdString(list), true);
+    const std::size_t before = outboxCount();
+    constexpr std::size_t kFinishes = 5;
+    for (std::size_t finish = 1; finish <= kFinishes; ++finish) {
+        h.form->Command1(0)->click();
+        h.form->Command2()->click();
+        // Before any event is handled, so before the score can be drawn, and without
+        // waiting for a thread: a kill from here on finds the result on this computer.
+        QCOMPARE(outboxCount(), before + finish);
+        h.form->TestStartAgain()->trigger();
+    }
+    // Mounted: each goes to the folder once, and the outbox is as it was.
+    QVERIFY(QDir(here.path()).mkpath(QStringLiteral("share/results")));
+    kept(h)->keeper().startDelivering();
+    QTRY_COMPARE_WITH_TIMEOUT(outboxCount(), before, 20000);
+    QCOMPARE(resultFiles(here.path().toStdString() + "/share/results/week 3").size(), kFinishes);
 }
 
 QTEST_MAIN(ResultsTest)
