@@ -89,6 +89,7 @@ private slots:
     void theEditorKeepsTheFolderBesideTheListOrNone();
     void aResultNeitherPlaceTakesIsSaidToBeLost();
     void aResultIsOnThisComputerBeforeTheScoreIsShown();
+    void aResultTheOutboxCannotTakeGoesStraightToItsFolder();
 };
 
 void ResultsTest::nameIsAskedOnceBeforeTheFirstRead()
@@ -286,6 +287,30 @@ void ResultsTest::aResultIsOnThisComputerBeforeTheScoreIsShown()
     kept(h)->keeper().startDelivering();
     QTRY_COMPARE_WITH_TIMEOUT(outboxCount(), before, 20000);
     QCOMPARE(resultFiles(here.path().toStdString() + "/share/results/week 3").size(), kFinishes);
+}
+
+void ResultsTest::aResultTheOutboxCannotTakeGoesStraightToItsFolder()
+{
+    QTemporaryDir here;
+    QVERIFY(QDir(here.path()).mkdir(QStringLiteral("results")));
+    const std::string list = listKeepingResults(here.path(), "results");
+    // A file where the outbox's folder goes: neither the window nor the thread can put it
+    // there.
+    const fs::path blocker = fs::path(outboxFolder()).parent_path();
+    fs::remove_all(blocker);
+    fs::create_directories(blocker.parent_path());
+    std::ofstream(blocker) << "in the way";
+    HARNESS(h, QString::fromStdString(list), true);
+    const QString keeping = h.form->windowTitle();
+    h.form->Command1(0)->click();
+    h.form->Command2()->click();
+    const fs::path folder = fs::path(here.path().toStdString()) / "results" / "week 3";
+    QTRY_COMPARE_WITH_TIMEOUT(resultFiles(folder).size(), 1u, 20000);
+    QVERIFY(recordIn(resultFiles(folder).front()).has_value());
+    // Nothing waits and nothing is lost: the title says only that results are kept.
+    QTest::qWait(200);
+    QCOMPARE(h.form->windowTitle(), keeping);
+    fs::remove(blocker);
 }
 
 QTEST_MAIN(ResultsTest)

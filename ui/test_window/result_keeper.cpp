@@ -134,9 +134,9 @@ ResultKeeper::~ResultKeeper()
     m_worker->keeper = nullptr;
     m_worker->stopping = true;
     m_worker->wake.notify_all();
-    // A result handed over just before the end is put in the outbox (local, quick) before
-    // the program ends; a delivery under way is not waited for: what it holds stays in the
-    // outbox for the next start.
+    // A result handed over just before the end is flushed to the pupil's own disk (or kept
+    // there, when the window could not put it there) before the program ends; a delivery
+    // under way is not waited for: what it holds stays in the outbox for the next start.
     m_worker->idle.wait_for(lock, std::chrono::seconds(5),
                             [this] { return m_worker->results.empty() && !m_worker->keeping; });
 }

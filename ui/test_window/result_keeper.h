@@ -24,7 +24,7 @@ class ResultKeeper : public QObject {
 public:
     // Delivers into the outbox at `outbox` (outboxFolder() when empty).
     explicit ResultKeeper(QObject* parent = nullptr, std::string outbox = {});
-    // Waits a moment for a result still being put in the outbox, never for a share.
+    // Waits a moment for a result still being flushed to the outbox, never for a share.
     ~ResultKeeper() override;
     ResultKeeper(const ResultKeeper&) = delete;
     ResultKeeper& operator=(const ResultKeeper&) = delete;
