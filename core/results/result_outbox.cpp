@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <vector>
 
 #include <dirent.h>
@@ -185,13 +187,58 @@ int prepareOutbox(const std::string& outbox)
     return error;
 }
 
-int keepInOutbox(const std::string& outbox, const PendingResult& result)
+namespace {
+
+// The outbox's descriptor, the outbox made (or its mode mended) first only when it is not
+// already the pupil's alone: a finish on the window's thread then costs two system calls
+// here, not one for each folder on the way.
+int openPreparedOutbox(const std::string& outbox, int& error)
+{
+    if (const int fd = openOutbox(outbox); fd >= 0) {
+        struct stat about {};
+        if (::fstat(fd, &about) == 0 && about.st_uid == ::geteuid() &&
+            (about.st_mode & 07777) == 0700) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    if (error = prepareOutbox(outbox); error != 0) {
+        return -1;
+    }
+    const int fd = openOutbox(outbox);
+    error = fd < 0 ? errno : 0;
+    return fd;
+}
+
+// A new, empty file in the outbox named ".", twelve random hex digits and ".tmp", created
+// exclusively (never through a link), mode 0600 less the umask, for writing.
+int createTemporary(int outbox, std::string& name)
+{
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    std::mt19937_64 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = ".";
+        std::uint64_t bits = random();
+        for (int i = 0; i < 12; ++i, bits >>= 4) {
+            name += kDigits[bits & 0xFu];
+        }
+        name += ".tmp";
+        const int fd = ::openat(outbox, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A result into the outbox under a temporary name, renamed to its own when whole; with
+// `flush`, the file and then the outbox's name for it flushed to the disk.
+int storeInOutbox(const std::string& outbox, const PendingResult& result, bool flush)
 {
     if (!isId(result.id)) {
         return EINVAL;
-    }
-    if (const int error = prepareOutbox(outbox); error != 0) {
-        return error;
     }
     std::string bytes(kHeader);
     for (const std::string* part :
@@ -205,33 +252,80 @@ int keepInOutbox(const std::string& outbox, const PendingResult& result)
     bytes += result.bytes;
     bytes += '\0';
 
-    const int folder = openOutbox(outbox);
+    int error = 0;
+    const int folder = openPreparedOutbox(outbox, error);
     if (folder < 0) {
-        return errno;
+        return error;
     }
     std::string temporary;
-    const int fd = createUniqueFile(outbox + "/", ".", ".tmp", temporary);
+    const int fd = createTemporary(folder, temporary);
     if (fd < 0) {
-        const int error = errno;
+        error = errno;
         ::close(folder);
         return error;
     }
     const std::string name = result.id + std::string(kEnding);
-    bool whole = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int error = whole ? 0 : errno;
+    // 0600 exactly, whatever the umask: the outbox reads it back.
+    bool whole = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
+    error = whole ? 0 : errno;
     if (::close(fd) != 0 && whole) {
         whole = false;
         error = errno;
     }
     // Its name only when whole; the same result kept twice is one file.
-    if (whole && ::renameat(AT_FDCWD, temporary.c_str(), folder, name.c_str()) != 0) {
+    if (whole && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
         whole = false;
         error = errno;
     }
     if (!whole) {
-        ::unlink(temporary.c_str());
-    } else {
+        ::unlinkat(folder, temporary.c_str(), 0);
+    } else if (flush) {
         ::fsync(folder);
+    }
+    ::close(folder);
+    return error;
+}
+
+} // namespace
+
+int keepInOutbox(const std::string& outbox, const PendingResult& result)
+{
+    return storeInOutbox(outbox, result, true);
+}
+
+int putInOutbox(const std::string& outbox, const PendingResult& result)
+{
+    return storeInOutbox(outbox, result, false);
+}
+
+int flushOutboxResult(const std::string& outbox, const std::string& id)
+{
+    if (!isId(id)) {
+        return EINVAL;
+    }
+    const int folder = openOutbox(outbox);
+    if (folder < 0) {
+        return errno;
+    }
+    const std::string name = id + std::string(kEnding);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int error = 0;
+    struct stat about {};
+    if (fd < 0) {
+        error = errno;
+    } else if (::fstat(fd, &about) != 0) {
+        error = errno;
+    } else if (!S_ISREG(about.st_mode)) {
+        error = EINVAL;
+    } else if (::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    // The outbox's name for it, too: a power cut must not take the rename back.
+    if (error == 0 && ::fsync(folder) != 0) {
+        error = errno;
     }
     ::close(folder);
     return error;

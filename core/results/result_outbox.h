@@ -40,6 +40,16 @@ int prepareOutbox(const std::string& outbox);
 // Puts a result in the outbox, flushed to the disk before it returns: 0, or the errno.
 int keepInOutbox(const std::string& outbox, const PendingResult& result);
 
+// Puts a result in the outbox as keepInOutbox does, but leaves the flush for later: quick
+// enough for the window's own thread. Once it returns 0 the result is whole at its name and
+// in the kernel's hands, so killing the program loses it no more; only a power cut before
+// flushOutboxResult could. 0, or the errno.
+int putInOutbox(const std::string& outbox, const PendingResult& result);
+
+// Flushes to the disk the outbox's file for the result `id` and the outbox's name for it:
+// 0, or the errno (ENOENT once a delivery has taken it to its folder).
+int flushOutboxResult(const std::string& outbox, const std::string& id);
+
 // The pending result in an outbox file's bytes; none for anything else.
 std::optional<PendingResult> readPendingResult(std::string_view bytes);
 

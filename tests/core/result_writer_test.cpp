@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -361,6 +363,55 @@ TEST(ResultOutbox, ReadsBackWhatItKeptAndNothingElse)
          }) {
         EXPECT_FALSE(readPendingResult(bad).has_value()) << bad;
     }
+}
+
+TEST(ResultOutbox, APutResultIsWholeAtItsNameBeforeItsFlush)
+{
+    const fs::path root = freshFolder("outbox-put");
+    const std::string outbox = (root / "data/orthavel/outbox").string();
+    const fs::path share = root / "share";
+    const ResultRecord r = recordOf("Ana", newResultId());
+    const PendingResult pending = pendingIn(share, r);
+    ASSERT_EQ(putInOutbox(outbox, pending), 0);
+    // At its name and nothing else: no temporary left for a kill to strand.
+    const std::string name = r.id + ".result";
+    EXPECT_EQ(namesIn(outbox), std::set<std::string>{name});
+    EXPECT_EQ(fs::status(outbox).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(fs::path(outbox) / name).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readPendingResult(contentOf(fs::path(outbox) / name)), pending);
+    EXPECT_EQ(flushOutboxResult(outbox, r.id), 0);
+
+    // Delivered: gone from the outbox, and so nothing left to flush.
+    fs::create_directory(share);
+    EXPECT_EQ(deliverOutbox(outbox).delivered, 1);
+    EXPECT_EQ(contentOf(share / "week 3" / resultFileName(r)), resultJson(r));
+    EXPECT_EQ(flushOutboxResult(outbox, r.id), ENOENT);
+}
+
+TEST(ResultOutbox, PutAndFlushRefuseWhatIsNotTheirs)
+{
+    const fs::path root = freshFolder("outbox-put-refused");
+    const std::string outbox = (root / "outbox").string();
+    const fs::path elsewhere = freshFolder("outbox-put-refused/elsewhere");
+    const ResultRecord r = recordOf("Ana", newResultId());
+
+    // An outbox that is a link, or that a file stands in the way of.
+    fs::create_directory_symlink(elsewhere, root / "linked");
+    EXPECT_NE(putInOutbox((root / "linked").string(), pendingIn(root, r)), 0);
+    std::ofstream((root / "in the way").string()) << "a file";
+    EXPECT_NE(putInOutbox((root / "in the way/outbox").string(), pendingIn(root, r)), 0);
+    EXPECT_TRUE(namesIn(elsewhere).empty());
+
+    // A link planted at a result's name is not followed by the flush, and an id that is
+    // not one names no file.
+    ASSERT_EQ(prepareOutbox(outbox), 0);
+    const fs::path target = elsewhere / "target";
+    std::ofstream(target.string()) << "not a result";
+    fs::create_symlink(target, fs::path(outbox) / (r.id + ".result"));
+    EXPECT_EQ(flushOutboxResult(outbox, r.id), ELOOP);
+    EXPECT_EQ(flushOutboxResult(outbox, "../elsewhere/target"), EINVAL);
+    EXPECT_EQ(contentOf(target), "not a result");
 }
 
 TEST(ListDigest, IsSha256OverTheFieldsAndTheLanguage)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program killed (SIGKILL) at random moments after "I'm Done!" on a list that keeps
-# its results, while the result is being kept and written: started again, it delivers what
-# it kept. Each result in the folder is whole, none is there twice, every finish the kill
-# came well after is there, and the outbox is empty at the end.
+# its results, each time once the score is on screen: while the result is being flushed,
+# written to its folder, renamed, or after. Started again, it delivers what it kept. Every
+# finish is in the folder, whole and once, and the outbox is empty at the end.
 #
 #   kill_finish.sh ORTHAVEL RESULT_COURIER SAMPLE_DIR ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"
@@ -21,18 +21,45 @@ cp "$sample"/*.wav "$lists/"
 } >"$lists/week 3.tst"
 outbox="$XDG_DATA_HOME/orthavel/outbox"
 
-# Starts the program on the list and waits for its window; sets $pid and $window.
+command -v strace >/dev/null || fail "strace is missing; 'make test' installs it"
+
+# Starts the program on the list and waits for its window; sets $pid (the program's own)
+# and $window. With "slow", the pupil's disk takes a second over each flush (strace holds
+# every fsync), as a busy disk may: the result must be safe long before its flush is done.
 start_program() {
-    launch "$lists" "$orthavel" "week 3.tst"
+    tracer=""
+    if [ "${1:-}" = slow ]; then
+        launch "$lists" strace -f -qq -o /dev/null --seccomp-bpf -e trace=fsync \
+            -e inject=fsync:delay_enter=1000000 "$orthavel" "week 3.tst"
+        tracer=$pid
+        wait_for 10 pgrep -P "$tracer" || fail "strace did not start the program"
+        pid=$(pgrep -P "$tracer")
+        E2E_PIDS+=("$pid")
+    else
+        launch "$lists" "$orthavel" "week 3.tst"
+    fi
     window=$(find_window '^Orthavel .') || fail "the window did not appear"
     focus_window "$window"
     menu=$(($(window_height "$window") - CLIENT_HEIGHT))
 }
 
+# Waits for the finish to be drawn: the cyan correction on the empty last row. No pause
+# between looks, so that the kill comes as soon after as it can.
+row_y() { echo $((menu + 24 + 32 * $1 + 13)); }
+shot="$E2E_TMP/finish.png"
+score_shown() {
+    local until=$(($(date +%s) + 20))
+    while [ "$(date +%s)" -lt "$until" ]; do
+        import -window "$window" "$shot" 2>/dev/null &&
+            [ "$(pixel "$shot" 430 "$(row_y 9)")" = "#00FFFF" ] && return 0
+    done
+    return 1
+}
+
 rounds=8
-must=0
 for round in $(seq "$rounds"); do
-    start_program
+    # Every other round on a disk slow to flush.
+    if ((round % 2)); then start_program slow; else start_program; fi
     # Read 1: the name is asked first; then the answer, then "I'm Done!".
     xdotool mousemove --window "$window" 48 $((menu + 36)) click 1
     wait_for 10 more_windows_than 1 || fail "no name was asked before the first Read"
@@ -40,15 +67,18 @@ for round in $(seq "$rounds"); do
     xdotool key Return
     wait_for 10 windows_back_to 1 || fail "the name dialog did not close"
     xdotool type --delay 10 "becuase"
-    # A moment from none to a quarter of a second: while the result is put in the outbox,
-    # written to its folder, renamed, or after.
-    delay=$((RANDOM % 250))
     xdotool mousemove --window "$window" 72 $((menu + 372)) click 1
+    score_shown || fail "the score of finish $round was never shown"
+    # Then a moment from none to a quarter of a second.
+    delay=$((RANDOM % 250))
     sleep "$(awk -v d="$delay" 'BEGIN { printf "%.3f", d / 1000 }')"
     kill -KILL "$pid"
-    wait "$pid" 2>/dev/null || true
-    # The finish a kill came a fifth of a second after was kept by then.
-    [ "$delay" -lt 200 ] || must=$((must + 1))
+    if [ -n "$tracer" ]; then
+        wait_for 10 has_ended "$pid" || fail "the program outlived its kill"
+        wait "$tracer" 2>/dev/null || true
+    else
+        wait "$pid" 2>/dev/null || true
+    fi
 done
 
 # Started again: the outbox goes out once the window is up.
@@ -62,7 +92,6 @@ stop_pid "$pid"
 whole=$(grep -c '^whole' "$E2E_TMP/there" || true)
 distinct=$(awk '$1 == "whole" { print $2 }' "$E2E_TMP/there" | sort -u | wc -l)
 [ "$whole" -eq "$distinct" ] || fail "a result is in the folder twice"
-[ "$whole" -le "$rounds" ] || fail "$whole results for $rounds finishes"
-[ "$whole" -ge "$must" ] ||
-    fail "$whole results in the folder, but $must finishes were killed well after they were kept"
-echo "$whole of $rounds finishes killed at random moments are in the folder, whole and once each ($must had to be)"
+[ "$whole" -eq "$rounds" ] ||
+    fail "$whole results in the folder for $rounds finishes killed after their score was shown"
+echo "all $rounds finishes killed at random moments after their score was shown are in the folder, whole and once each"

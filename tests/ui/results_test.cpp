@@ -88,6 +88,8 @@ private slots:
     void aResultWaitsOnThisComputerUntilItsFolderIsThere();
     void theEditorKeepsTheFolderBesideTheListOrNone();
     void aResultNeitherPlaceTakesIsSaidToBeLost();
+    void aResultIsOnThisComputerBeforeTheScoreIsShown();
+    void aResultTheOutboxCannotTakeGoesStraightToItsFolder();
 };
 
 void ResultsTest::nameIsAskedOnceBeforeTheFirstRead()
@@ -262,6 +264,53 @@ void ResultsTest::aResultNeitherPlaceTakesIsSaidToBeLost()
     // The next list opened starts afresh.
     QVERIFY(h.form->loadAtStart(list));
     QCOMPARE(h.form->windowTitle(), keeping);
+}
+
+void ResultsTest::aResultIsOnThisComputerBeforeTheScoreIsShown()
+{
+    QTemporaryDir here;
+    // The share is not mounted: each result waits in the outbox.
+    const std::string list = listKeepingResults(here.path(), "share/results");
+    HARNESS(h, QString::fromStdString(list), true);
+    const std::size_t before = outboxCount();
+    constexpr std::size_t kFinishes = 5;
+    for (std::size_t finish = 1; finish <= kFinishes; ++finish) {
+        h.form->Command1(0)->click();
+        h.form->Command2()->click();
+        // Before any event is handled, so before the score can be drawn, and without
+        // waiting for a thread: a kill from here on finds the result on this computer.
+        QCOMPARE(outboxCount(), before + finish);
+        h.form->TestStartAgain()->trigger();
+    }
+    // Mounted: each goes to the folder once, and the outbox is as it was.
+    QVERIFY(QDir(here.path()).mkpath(QStringLiteral("share/results")));
+    kept(h)->keeper().startDelivering();
+    QTRY_COMPARE_WITH_TIMEOUT(outboxCount(), before, 20000);
+    QCOMPARE(resultFiles(here.path().toStdString() + "/share/results/week 3").size(), kFinishes);
+}
+
+void ResultsTest::aResultTheOutboxCannotTakeGoesStraightToItsFolder()
+{
+    QTemporaryDir here;
+    QVERIFY(QDir(here.path()).mkdir(QStringLiteral("results")));
+    const std::string list = listKeepingResults(here.path(), "results");
+    // A file where the outbox's folder goes: neither the window nor the thread can put it
+    // there.
+    const fs::path blocker = fs::path(outboxFolder()).parent_path();
+    fs::remove_all(blocker);
+    fs::create_directories(blocker.parent_path());
+    std::ofstream(blocker) << "in the way";
+    HARNESS(h, QString::fromStdString(list), true);
+    const QString keeping = h.form->windowTitle();
+    h.form->Command1(0)->click();
+    h.form->Command2()->click();
+    const fs::path folder = fs::path(here.path().toStdString()) / "results" / "week 3";
+    QTRY_COMPARE_WITH_TIMEOUT(resultFiles(folder).size(), 1u, 20000);
+    QVERIFY(recordIn(resultFiles(folder).front()).has_value());
+    // Nothing waits and nothing is lost: the title says only that results are kept.
+    QTest::qWait(200);
+    QCOMPARE(h.form->windowTitle(), keeping);
+    fs::remove(blocker);
 }
 
 QTEST_MAIN(ResultsTest)

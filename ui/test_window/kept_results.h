@@ -2,8 +2,9 @@
 
 // A list that keeps its pupils' results, as the test window takes part in it: the pupil's
 // name asked before the first Read, the try's first Read and how it began noted, and at each
-// "I'm Done!" the record made from the board and handed to the keeper, which writes it off
-// the window's thread. The window's title says that the results are kept, and, once, when a
+// "I'm Done!" the record made from the board and handed to the keeper, which puts it in the
+// pupil's outbox before the score is on screen and writes it to its folder off the window's
+// thread. The window's title says that the results are kept, and, once, when a
 // result waits on this computer for the school's folder. A list that keeps none changes
 // nothing here.
 

@@ -10,16 +10,23 @@
 
 namespace orthavel {
 
-// Two threads and what they share with the window: one puts each result handed over into
-// the outbox, on the pupil's own disk, and one delivers the outbox, which may wait long on a
-// share that does not answer. A result is so in the outbox at once, however long a
-// delivery hangs. Both outlive the keeper when a share hangs at the program's end: the
-// keeper then lets them go, and the process ends with them.
+// Two threads and what they share with the window: one flushes each result the window put
+// in the outbox to the pupil's own disk (or, when the window could not, keeps it there or
+// writes it to its folder), and one delivers the outbox, which may wait long on a share that
+// does not answer. A result is so in the outbox at once, however long a delivery hangs.
+// Both outlive the keeper when a share hangs at the program's end: the keeper then lets
+// them go, and the process ends with them.
 struct ResultKeeper::Worker {
+    // A finish's result, and whether the window has put it in the outbox already.
+    struct Handed {
+        PendingResult result;
+        bool inOutbox = false;
+    };
+
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;
-    std::deque<PendingResult> results;
+    std::deque<Handed> results;
     bool keeping = false;
     bool deliveryAsked = false;
     bool stopping = false;
@@ -60,11 +67,19 @@ void ResultKeeper::Worker::keepResults()
         if (results.empty()) {
             return; // stopping, with nothing left to keep
         }
-        PendingResult result = std::move(results.front());
+        const Handed handed = std::move(results.front());
         results.pop_front();
         keeping = true;
         lock.unlock();
-        const int error = keepInOutbox(outbox, result);
+        const PendingResult& result = handed.result;
+        // Put there by the window: flushed now. One the disk would not flush, or that is
+        // no longer there, is kept again from the start, as one the window could not put
+        // there; had a delivery taken it already, its folder holds the same bytes, and the
+        // next delivery only lets it go.
+        int error = handed.inOutbox ? flushOutboxResult(outbox, result.id) : -1;
+        if (error != 0) {
+            error = keepInOutbox(outbox, result);
+        }
         bool lostOne = false;
         OutboxDelivery direct;
         if (error != 0) {
@@ -119,17 +134,22 @@ ResultKeeper::~ResultKeeper()
     m_worker->keeper = nullptr;
     m_worker->stopping = true;
     m_worker->wake.notify_all();
-    // A result handed over just before the end is put in the outbox (local, quick) before
-    // the program ends; a delivery under way is not waited for: what it holds stays in the
-    // outbox for the next start.
+    // A result handed over just before the end is flushed to the pupil's own disk (or kept
+    // there, when the window could not put it there) before the program ends; a delivery
+    // under way is not waited for: what it holds stays in the outbox for the next start.
     m_worker->idle.wait_for(lock, std::chrono::seconds(5),
                             [this] { return m_worker->results.empty() && !m_worker->keeping; });
 }
 
 void ResultKeeper::keep(PendingResult result)
 {
+    // Into the outbox here, before the window goes on to show the score, so that killing
+    // the program from then on loses nothing: a write and a rename on the pupil's own disk,
+    // which the kernel holds at once. The flush, which may take a while on a busy disk,
+    // is the thread's.
+    const bool inOutbox = putInOutbox(m_outbox, result) == 0;
     const std::lock_guard lock(m_worker->mutex);
-    m_worker->results.push_back(std::move(result));
+    m_worker->results.push_back({std::move(result), inOutbox});
     m_worker->wake.notify_all();
 }
 
