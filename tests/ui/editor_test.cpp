@@ -909,7 +909,7 @@ void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames()
     QCOMPARE(languageName(tag.toStdString()), name);
 
     HARNESS(h);
-    h.sounds.voiceLanguages = {tag.toStdString()};
+    h.sounds.voiceLanguages = {{tag.toStdString(), {}}};
     h.sounds.voicesLater = true;
     ListEditor* editor = openEditor(h, h.form->FileNewList());
     QVERIFY(editor != nullptr);
