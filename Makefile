@@ -39,8 +39,9 @@ test-sanitizers: setup
 	cmake --build --preset asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS) -L '^(core|ui)$$'
 
-# `make fuzz FUZZ_SECONDS=600 FUZZ_JOBS=4` runs the five fuzzers (word lists, letter marks,
-# sound files, spoken words, save journals) side by side for that long, each as that many processes
+# `make fuzz FUZZ_SECONDS=600 FUZZ_JOBS=4` runs the six fuzzers (word lists, letter marks,
+# sound files, spoken words, save journals, the sound helper's answers) side by side for that
+# long, each as that many processes
 # sharing one corpus, then prints how many inputs each ran. The corpora grow across runs
 # in build/fuzz/tests/fuzz/<test>-corpus; finds are left beside them.
 FUZZ_SECONDS ?= 300
