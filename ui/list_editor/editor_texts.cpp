@@ -198,18 +198,19 @@ voiceLanguageNames(const std::vector<SpokenLanguage>& languages, const std::stri
             entries.push_back(language);
         }
     }
-    std::vector<std::pair<QString, std::string>> named;
+    std::vector<LanguageWords> words;
     for (const SpokenLanguage& entry : entries) {
+        words.push_back(languageWords(entry.tag));
+    }
+    std::vector<std::pair<QString, std::string>> named;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
         // Entries that would read the same but for their codes are told apart by their
         // voices' names.
-        const LanguageWords words = languageWords(entry.tag);
         const bool alike =
-            !words.language.isEmpty() &&
-            std::count_if(entries.begin(), entries.end(), [&words](const SpokenLanguage& other) {
-                return languageWords(other.tag) == words;
-            }) > 1;
-        named.emplace_back(languageName(entry.tag, alike ? voiceVariant(entry.voice) : QString()),
-                           entry.tag);
+            !words[k].language.isEmpty() && std::count(words.begin(), words.end(), words[k]) > 1;
+        named.emplace_back(
+            languageName(entries[k].tag, alike ? voiceVariant(entries[k].voice) : QString()),
+            entries[k].tag);
     }
     return named;
 }
