@@ -890,68 +890,42 @@ void EditorTest::voicesThatReadAlikeAreToldApartByTheirNames_data()
 {
     QTest::addColumn<QString>("listLanguage");
     QTest::addColumn<QStringList>("offered");
-    // "pt" and "pt-pt", "en" and "en-gb" are each one voice: one entry, the more exact.
-    QTest::newRow("a new list")
-        << QString()
-        << QStringList{
-               "The desktop's language",
-               "Deutsch (de)",
-               "English (en-029)",
-               "English, United Kingdom (Great Britain) (en-gb)",
-               "English, United Kingdom (Lancaster) (en-gb-x-gbclan)",
-               "English, United Kingdom (Received Pronunciation) (en-gb-x-rp)",
-               "English, United Kingdom (Scotland) (en-gb-scotland)",
-               "English, United Kingdom (West Midlands) (en-gb-x-gbcwmd)",
-               "English, United Kingdom (en-gb-x-odd)",
-               "English, United States (America) (en-us)",
-               "English, United States (America, New York City) (en-us-nyc)",
-               "Português, Brasil (pt-br)",
-               "Português, Portugal (pt-pt)",
-               "Tiếng Việt (vi)",
-               "Tiếng Việt, Việt Nam (Central) (vi-vn-x-central)",
-               "Tiếng Việt, Việt Nam (Southern) (vi-vn-x-south)",
-           };
-    // The list's own tag is the entry of its voice, and reads apart from the Caribbean's.
-    QTest::newRow("a list in en")
-        << "en"
-        << QStringList{
-               "The desktop's language",
-               "Deutsch (de)",
-               "English (Caribbean) (en-029)",
-               "English (Great Britain) (en)",
-               "English, United Kingdom (Lancaster) (en-gb-x-gbclan)",
-               "English, United Kingdom (Received Pronunciation) (en-gb-x-rp)",
-               "English, United Kingdom (Scotland) (en-gb-scotland)",
-               "English, United Kingdom (West Midlands) (en-gb-x-gbcwmd)",
-               "English, United Kingdom (en-gb-x-odd)",
-               "English, United States (America) (en-us)",
-               "English, United States (America, New York City) (en-us-nyc)",
-               "Português, Brasil (pt-br)",
-               "Português, Portugal (pt-pt)",
-               "Tiếng Việt (vi)",
-               "Tiếng Việt, Việt Nam (Central) (vi-vn-x-central)",
-               "Tiếng Việt, Việt Nam (Southern) (vi-vn-x-south)",
-           };
-    QTest::newRow("a list in pt")
-        << "pt"
-        << QStringList{
-               "The desktop's language",
-               "Deutsch (de)",
-               "English (en-029)",
-               "English, United Kingdom (Great Britain) (en-gb)",
-               "English, United Kingdom (Lancaster) (en-gb-x-gbclan)",
-               "English, United Kingdom (Received Pronunciation) (en-gb-x-rp)",
-               "English, United Kingdom (Scotland) (en-gb-scotland)",
-               "English, United Kingdom (West Midlands) (en-gb-x-gbcwmd)",
-               "English, United Kingdom (en-gb-x-odd)",
-               "English, United States (America) (en-us)",
-               "English, United States (America, New York City) (en-us-nyc)",
-               "Português (pt)",
-               "Português, Brasil (pt-br)",
-               "Tiếng Việt (vi)",
-               "Tiếng Việt, Việt Nam (Central) (vi-vn-x-central)",
-               "Tiếng Việt, Việt Nam (Southern) (vi-vn-x-south)",
-           };
+    const QStringList englishVariants = {
+        "English, United Kingdom (Lancaster) (en-gb-x-gbclan)",
+        "English, United Kingdom (Received Pronunciation) (en-gb-x-rp)",
+        "English, United Kingdom (Scotland) (en-gb-scotland)",
+        "English, United Kingdom (West Midlands) (en-gb-x-gbcwmd)",
+        "English, United Kingdom (en-gb-x-odd)",
+        "English, United States (America) (en-us)",
+        "English, United States (America, New York City) (en-us-nyc)",
+    };
+    const QStringList vietnamese = {
+        "Tiếng Việt (vi)",
+        "Tiếng Việt, Việt Nam (Central) (vi-vn-x-central)",
+        "Tiếng Việt, Việt Nam (Southern) (vi-vn-x-south)",
+    };
+    // "pt" and "pt-pt", "en" and "en-gb" are each one voice: one entry, the language
+    // alone, which then reads as the Caribbean's would but for its voice.
+    QTest::newRow("a new list") << QString()
+                                << QStringList{"The desktop's language", "Deutsch (de)",
+                                               "English (Caribbean) (en-029)",
+                                               "English (Great Britain) (en)"} +
+                                       englishVariants +
+                                       QStringList{"Português (pt)", "Português, Brasil (pt-br)"} +
+                                       vietnamese;
+    // The list's own tag is the entry of its voice.
+    QTest::newRow("a list in en-gb")
+        << "en-gb"
+        << QStringList{"The desktop's language", "Deutsch (de)", "English (en-029)",
+                       "English, United Kingdom (Great Britain) (en-gb)"} +
+               englishVariants + QStringList{"Português (pt)", "Português, Brasil (pt-br)"} +
+               vietnamese;
+    QTest::newRow("a list in pt-pt")
+        << "pt-pt"
+        << QStringList{"The desktop's language", "Deutsch (de)", "English (Caribbean) (en-029)",
+                       "English (Great Britain) (en)"} +
+               englishVariants +
+               QStringList{"Português, Brasil (pt-br)", "Português, Portugal (pt-pt)"} + vietnamese;
 }
 
 // The voices as eSpeak NG has them: where entries would read the same but for their codes,

@@ -175,7 +175,7 @@ std::vector<std::pair<QString, std::string>>
 voiceLanguageNames(const std::vector<SpokenLanguage>& languages, const std::string& keep)
 {
     // One voice under a tag and a more exact one ("pt" and "pt-pt") is one entry: the
-    // more exact, unless the other is the one to keep.
+    // broader, which any voice of the language speaks, unless the other is the one to keep.
     const auto related = [](const std::string& a, const std::string& b) {
         const auto within = [](const std::string& broad, const std::string& exact) {
             return exact.size() > broad.size() && exact.compare(0, broad.size(), broad) == 0 &&
@@ -184,7 +184,7 @@ voiceLanguageNames(const std::vector<SpokenLanguage>& languages, const std::stri
         return within(a, b) || within(b, a);
     };
     const auto preferred = [&keep](const SpokenLanguage& a, const SpokenLanguage& b) {
-        return a.tag == keep || (b.tag != keep && a.tag.size() > b.tag.size());
+        return a.tag == keep || (b.tag != keep && a.tag.size() < b.tag.size());
     };
     std::vector<SpokenLanguage> entries;
     for (const SpokenLanguage& language : languages) {

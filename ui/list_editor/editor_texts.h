@@ -40,8 +40,8 @@ QString languageName(const std::string& tag, const QString& variant = {});
 // The entries of the language box for the languages the voices speak, in their order:
 // each named as languageName() has it, with the code always shown; where two or more would
 // read the same, each with what its voice's name says it speaks. A voice listed under a
-// tag and a more exact one ("pt" and "pt-pt") is one entry, under the more exact tag
-// unless the other is `keep` (the list's own).
+// tag and a more exact one ("pt" and "pt-pt") is one entry, under the broader tag unless
+// the other is `keep` (the list's own).
 std::vector<std::pair<QString, std::string>>
 voiceLanguageNames(const std::vector<SpokenLanguage>& languages, const std::string& keep);
 
