@@ -28,7 +28,8 @@ check: build
 
 # Every test, then the core and widget tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader and the board,
-# the letter marks, the sound reader and the spoken word. This is what CI runs.
+# the letter marks, the sound reader, the spoken word and the sound helper's answers. This is
+# what CI runs.
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitizers
