@@ -28,8 +28,8 @@ check: build
 
 # Every test, then the core and widget tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a minute of fuzzing the word list reader and the board,
-# the letter marks, the sound reader, the spoken word, a save's journal and a class's result
-# files. This is what CI runs.
+# the letter marks, the sound reader, the spoken word, the sound helper's answers, a save's
+# journal and a class's result files. This is what CI runs.
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitizers
@@ -40,10 +40,11 @@ test-sanitizers: setup
 	cmake --build --preset asan --parallel $(JOBS)
 	ctest --preset asan --parallel $(JOBS) -L '^(core|ui)$$'
 
-# `make fuzz FUZZ_SECONDS=600 FUZZ_JOBS=4` runs the six fuzzers (word lists, letter marks,
-# sound files, spoken words, save journals, result files) side by side for that long, each
-# as that many processes sharing one corpus, then prints how many inputs each ran. The
-# corpora grow across runs in build/fuzz/tests/fuzz/<test>-corpus; finds are left beside them.
+# `make fuzz FUZZ_SECONDS=600 FUZZ_JOBS=4` runs the seven fuzzers (word lists, letter marks,
+# sound files, spoken words, the sound helper's answers, save journals, result files) side by
+# side for that long, each as that many processes sharing one corpus, then prints how many
+# inputs each ran. The corpora grow across runs in build/fuzz/tests/fuzz/<test>-corpus; finds
+# are left beside them.
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS ?= 1
 FUZZ_DIR := build/fuzz/tests/fuzz

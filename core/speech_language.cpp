@@ -1,7 +1,10 @@
 #include "speech_language.h"
 
+#include "list_language.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 namespace orthavel {
@@ -112,6 +115,31 @@ std::string chooseVoice(const std::vector<std::string>& languages,
         }
     }
     return {};
+}
+
+std::vector<SpokenLanguage> spokenLanguages(const std::vector<VoiceInfo>& voices)
+{
+    std::set<std::string> tags;
+    for (const VoiceInfo& voice : voices) {
+        for (const VoiceLanguage& language : voice.languages) {
+            std::string tag = language.tag;
+            std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            });
+            if (isLanguageTag(tag)) {
+                tags.insert(std::move(tag));
+            }
+        }
+    }
+    std::vector<SpokenLanguage> spoken;
+    for (const std::string& tag : tags) {
+        const std::string chosen = chooseVoice({tag}, voices);
+        const auto voice =
+            std::find_if(voices.begin(), voices.end(),
+                         [&chosen](const VoiceInfo& v) { return v.identifier == chosen; });
+        spoken.push_back({tag, voice != voices.end() ? voice->name : std::string()});
+    }
+    return spoken;
 }
 
 } // namespace orthavel

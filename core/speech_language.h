@@ -37,6 +37,7 @@ struct VoiceLanguage {
 struct VoiceInfo {
     std::string identifier;
     std::vector<VoiceLanguage> languages;
+    std::string name; // as its data names it: "English_(Lancaster)"
 };
 
 // The identifier of the voice for the first of `languages` that any voice speaks (the
@@ -45,5 +46,17 @@ struct VoiceInfo {
 // for "chr-US-Qaaa-x-west" speaks "chr-us" and "chr", where no voice lists those.
 std::string chooseVoice(const std::vector<std::string>& languages,
                         const std::vector<VoiceInfo>& voices);
+
+// A language an installed voice speaks, with the name of the voice that speaks it best
+// (empty when none can be told): what the list editor offers.
+struct SpokenLanguage {
+    std::string tag;
+    std::string voice;
+    bool operator==(const SpokenLanguage&) const = default;
+};
+
+// Every language tag the voices list that is a language tag, lower case, once each and in
+// order, with the name of the voice chooseVoice() takes for it.
+std::vector<SpokenLanguage> spokenLanguages(const std::vector<VoiceInfo>& voices);
 
 } // namespace orthavel

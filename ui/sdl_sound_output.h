@@ -36,10 +36,10 @@ public:
         });
     }
 
-    void languages(std::function<void(std::vector<std::string>)> done) override
+    void languages(std::function<void(std::vector<SpokenLanguage>)> done) override
     {
         QObject* context = m_context.get();
-        m_player.languages([context, done = std::move(done)](std::vector<std::string> tags) {
+        m_player.languages([context, done = std::move(done)](std::vector<SpokenLanguage> tags) {
             QMetaObject::invokeMethod(
                 context, [done, tags = std::move(tags)] { done(tags); }, Qt::QueuedConnection);
         });

@@ -56,7 +56,7 @@ void SdlSoundPlayer::addJob(std::function<void()> job)
     m_wake.notify_all();
 }
 
-void SdlSoundPlayer::languages(std::function<void(std::vector<std::string>)> done)
+void SdlSoundPlayer::languages(std::function<void(std::vector<SpokenLanguage>)> done)
 {
     addJob([this, done = std::move(done)] { done(m_helper.languages()); });
 }

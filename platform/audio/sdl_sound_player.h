@@ -53,9 +53,9 @@ public:
               std::function<void()> finished);
 
     // Asks the sound helper which languages the installed voices speak; `done` is called
-    // on the player's thread with their tags (none when it cannot say), once, unless the
-    // player's end comes first. Sounds asked for meanwhile go first.
-    void languages(std::function<void(std::vector<std::string>)> done);
+    // on the player's thread with their tags and voices' names (none when it cannot say),
+    // once, unless the player's end comes first. Sounds asked for meanwhile go first.
+    void languages(std::function<void(std::vector<SpokenLanguage>)> done);
 
     // Has the sound helper decode the sound file at `path` without playing it; `done` is
     // called as for languages() with how many seconds it plays, or a negative number when

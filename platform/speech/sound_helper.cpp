@@ -303,7 +303,7 @@ void SoundHelper::setLanguage(const std::string& language)
     stop(false);
 }
 
-std::vector<std::string> SoundHelper::languages()
+std::vector<SpokenLanguage> SoundHelper::languages()
 {
     std::string text;
     const Sinks none{[](int, int) {}, [](const std::int16_t*, std::size_t) {}};
@@ -311,21 +311,7 @@ std::vector<std::string> SoundHelper::languages()
                  "languages", &text) != Outcome::Done) {
         return {};
     }
-    // Outside data like any other answer: only tags, each once.
-    std::vector<std::string> tags;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = std::min(text.find('\n', from), text.size());
-        std::string tag = text.substr(from, end - from);
-        std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        });
-        if (isLanguageTag(tag) && std::find(tags.begin(), tags.end(), tag) == tags.end()) {
-            tags.push_back(tag);
-        }
-        from = end + 1;
-    }
-    return tags;
+    return helper::readLanguageList(text);
 }
 
 SoundHelper::Outcome SoundHelper::exchange(const std::vector<unsigned char>& request, int fd,

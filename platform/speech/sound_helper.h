@@ -9,6 +9,8 @@
 // before a request (killed, or crashed on its own while idle) is replaced for that
 // request.
 
+#include "speech_language.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -68,9 +70,10 @@ public:
     void setLanguage(const std::string& language);
     const std::string& language() const { return m_language; }
 
-    // The languages the installed voices speak, as lower-case tags, each once; empty when
-    // the helper cannot say.
-    std::vector<std::string> languages();
+    // The languages the installed voices speak, as lower-case tags, each once, with the
+    // name of the voice that speaks each (readLanguageList()); empty when the helper
+    // cannot say.
+    std::vector<SpokenLanguage> languages();
 
     // The running helper's process id, or -1. For tests.
     pid_t pid() const { return m_pid; }

@@ -1,5 +1,8 @@
 #include "speech/sound_helper_protocol.h"
 
+#include "list_language.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -107,6 +110,92 @@ std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size)
         break;
     }
     return std::nullopt;
+}
+
+std::string languageListText(const std::vector<SpokenLanguage>& languages)
+{
+    std::string text;
+    for (const SpokenLanguage& language : languages) {
+        const std::string line = language.tag + '\t' + language.voice + '\n';
+        if (sizeof(Header) + text.size() + line.size() > kMaxPacketBytes) {
+            break;
+        }
+        text += line;
+    }
+    return text;
+}
+
+namespace {
+
+// Whether `name` is valid UTF-8 (shortest forms, no surrogates) with no control
+// character, C0, DEL or C1, in it.
+bool printableUtf8(std::string_view name)
+{
+    for (std::size_t at = 0; at < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        std::size_t length = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            length = 1;
+            c = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (at + length > name.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(name[at + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            c = (c << 6) | (next & 0x3F);
+        }
+        const bool shortest = (length != 3 || c >= 0x800) && (length != 4 || c >= 0x10000);
+        if (!shortest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || c < 0x20 ||
+            (c >= 0x7F && c <= 0x9F)) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<SpokenLanguage> readLanguageList(const std::string& text)
+{
+    std::vector<SpokenLanguage> languages;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        const std::string_view line = std::string_view(text).substr(from, end - from);
+        from = end + 1;
+        const std::size_t tab = line.find('\t');
+        std::string tag(line.substr(0, tab));
+        std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        if (!isLanguageTag(tag) ||
+            std::any_of(languages.begin(), languages.end(),
+                        [&tag](const SpokenLanguage& seen) { return seen.tag == tag; })) {
+            continue;
+        }
+        const std::string_view name =
+            tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+        const bool named = name.size() <= kMaxVoiceNameBytes && printableUtf8(name);
+        languages.push_back({std::move(tag), named ? std::string(name) : std::string()});
+    }
+    return languages;
 }
 
 std::optional<Request> readRequest(const unsigned char* bytes, std::size_t size)

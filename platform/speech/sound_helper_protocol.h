@@ -7,6 +7,8 @@
 // order. Everything the helper sends is checked as outside
 // data: it may have been taken over by the file or the word it was given.
 
+#include "speech_language.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,7 +43,8 @@ enum class Kind : std::uint32_t {
     Format = 10,       // rate and channels of the samples to come
     Samples = 11,      // 16-bit signed samples in the machine's order, channels interleaved
     End = 12,          // the answer is complete; value says how it went
-    LanguageList = 13, // to Languages: language tags, one a line; value is the payload's length
+    LanguageList = 13, // to Languages: one a line, a language tag, a tab and the name of the
+                       // voice that speaks it; value is the payload's length
     Ready = 14,        // before any request: the helper is walled off and waiting
 };
 
@@ -81,6 +84,19 @@ std::optional<Answer> readAnswer(const unsigned char* bytes, std::size_t size);
 // Sends one packet on `socket`, with the open file `fd` passed along (SCM_RIGHTS) unless
 // it is -1; never raises SIGPIPE. True when the whole packet went.
 bool sendPacket(int socket, const std::vector<unsigned char>& bytes, int fd = -1);
+
+// A voice's name as the helper gives it is at most this long, in bytes of UTF-8: eSpeak
+// NG's longest is under 40.
+inline constexpr std::size_t kMaxVoiceNameBytes = 80;
+
+// The languages as a LanguageList carries them, as many as one packet holds.
+std::string languageListText(const std::vector<SpokenLanguage>& languages);
+
+// A LanguageList's languages, checked as outside data: only language tags (lower case,
+// each once, in order), each with its voice's name where that is one: not longer than
+// kMaxVoiceNameBytes, valid UTF-8, without control characters. A tag whose name is not
+// keeps its place without one.
+std::vector<SpokenLanguage> readLanguageList(const std::string& text);
 
 // A request, checked the same way on the helper's side.
 struct Request {

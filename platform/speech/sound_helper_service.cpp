@@ -2,14 +2,12 @@
 
 #include "audio/sound_decoder.h"
 #include "audio/sound_file.h"
-#include "list_language.h"
 #include "speech/sound_helper_protocol.h"
 #include "speech/speech_synthesizer.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -84,30 +82,11 @@ bool speak(SpeechSynthesizer& speech, const std::string& word, const SendPacket&
     return answer.end(spoken ? Result::Done : Result::CannotSpeak);
 }
 
-// The tags of every language an installed voice speaks, lower case, each once, as many as
-// one packet holds.
+// Every language an installed voice speaks, with the name of the voice that speaks it, as
+// many as one packet holds.
 bool listLanguages(SpeechSynthesizer& speech, const SendPacket& send)
 {
-    std::set<std::string> tags;
-    for (const VoiceInfo& voice : speech.installedVoices()) {
-        for (const VoiceLanguage& language : voice.languages) {
-            std::string tag = language.tag;
-            std::transform(tag.begin(), tag.end(), tag.begin(), [](char c) {
-                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            });
-            if (isLanguageTag(tag)) {
-                tags.insert(std::move(tag));
-            }
-        }
-    }
-    std::string text;
-    for (const std::string& tag : tags) {
-        if (sizeof(Header) + text.size() + tag.size() + 1 > kMaxPacketBytes) {
-            break;
-        }
-        text += tag;
-        text += '\n';
-    }
+    const std::string text = languageListText(spokenLanguages(speech.installedVoices()));
     return send(packet({kMagic, Kind::LanguageList, static_cast<std::uint32_t>(text.size()), 0},
                        text.data(), text.size())) &&
            send(packet({kMagic, Kind::End, static_cast<std::uint32_t>(Result::Done), 0}));

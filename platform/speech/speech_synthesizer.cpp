@@ -50,7 +50,7 @@ std::vector<VoiceInfo> listedVoices(const EspeakApi& api)
         if (voice.identifier == nullptr || voice.languages == nullptr) {
             continue;
         }
-        VoiceInfo info{voice.identifier, {}};
+        VoiceInfo info{voice.identifier, {}, voice.name != nullptr ? voice.name : ""};
         // Pairs of a priority byte and a language name, ended by a zero priority.
         for (const char* entry = voice.languages; *entry != '\0';) {
             const int priority = static_cast<unsigned char>(*entry++);

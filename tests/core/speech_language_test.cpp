@@ -57,11 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Voices as the synthesiser lists some of its own.
 const std::vector<VoiceInfo> kVoices = {
-    {"gmw/en", {{2, "en-gb"}, {2, "en"}}},    {"gmw/en-US", {{2, "en-us"}, {3, "en"}}},
-    {"roa/fr-BE", {{5, "fr-be"}, {8, "fr"}}}, {"roa/fr", {{5, "fr-fr"}, {5, "fr"}}},
-    {"roa/pt-BR", {{5, "pt-br"}, {6, "pt"}}}, {"roa/pt", {{5, "pt"}, {5, "pt-pt"}}},
-    {"gmw/en-US-nyc", {{5, "en-us-nyc"}}},    {"iro/chr", {{5, "chr-US-Qaaa-x-west"}}},
-    {"gmq/nb", {{5, "nb"}, {5, "no"}}},
+    {"gmw/en", {{2, "en-gb"}, {2, "en"}}, "English_(Great_Britain)"},
+    {"gmw/en-US", {{2, "en-us"}, {3, "en"}}, "English_(America)"},
+    {"roa/fr-BE", {{5, "fr-be"}, {8, "fr"}}, "French_(Belgium)"},
+    {"roa/fr", {{5, "fr-fr"}, {5, "fr"}}, "French_(France)"},
+    {"roa/pt-BR", {{5, "pt-br"}, {6, "pt"}}, "Portuguese_(Brazil)"},
+    {"roa/pt", {{5, "pt"}, {5, "pt-pt"}}, "Portuguese_(Portugal)"},
+    {"gmw/en-US-nyc", {{5, "en-us-nyc"}}, "English_(America,_New_York_City)"},
+    {"iro/chr", {{5, "chr-US-Qaaa-x-west"}}, "Cherokee_"},
+    {"gmq/nb", {{5, "nb"}, {5, "no"}}, "Norwegian_Bokmål"},
 };
 
 struct VoiceCase {
@@ -95,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(
         VoiceCase{"narrower_only_at_a_subtag", {"fr-b", "en-u", "xx"}, ""},
         VoiceCase{"nynorsk_by_the_bokmal_voice", {"nn-no", "nn", "nb", "no", "en"}, "gmq/nb"}),
     testing_support::CaseName());
+
+// Each tag once, lower case, in order, with the name of the voice that speaks it best; a
+// listed name that is no language tag is left out.
+TEST(SpokenLanguages, EachTagWithItsBestVoicesName)
+{
+    std::vector<VoiceInfo> voices = kVoices;
+    voices.push_back({"xx/odd", {{1, "en gb"}, {1, "EN-GB"}}, "Odd"});
+    const std::vector<SpokenLanguage> spoken = spokenLanguages(voices);
+    EXPECT_EQ(spoken, (std::vector<SpokenLanguage>{
+                          {"chr-us-qaaa-x-west", "Cherokee_"},
+                          {"en", "English_(Great_Britain)"},
+                          {"en-gb", "Odd"},
+                          {"en-us", "English_(America)"},
+                          {"en-us-nyc", "English_(America,_New_York_City)"},
+                          {"fr", "French_(France)"},
+                          {"fr-be", "French_(Belgium)"},
+                          {"fr-fr", "French_(France)"},
+                          {"nb", "Norwegian_Bokmål"},
+                          {"no", "Norwegian_Bokmål"},
+                          {"pt", "Portuguese_(Portugal)"},
+                          {"pt-br", "Portuguese_(Brazil)"},
+                          {"pt-pt", "Portuguese_(Portugal)"},
+                      }));
+}
 
 } // namespace
 } // namespace orthavel

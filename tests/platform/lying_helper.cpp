@@ -152,7 +152,9 @@ int main(int argc, char** argv)
         const std::string text = "fr\n";
         sendPacket(kSocket, packet({kMagic, Kind::LanguageList, 3, 0}, text.data(), text.size()));
     } else if (how == "hostile_language_list") {
-        const std::string text = "fr\n; rm -rf ~\nEN-GB\n../x\n\nfr\n" + std::string(300, 'a');
+        const std::string text = "fr\tFrench_(France)\n; rm -rf ~\tx\nEN-GB\tEnglish\x1b[2J\n"
+                                 "../x\n\nfr\tOther\n" +
+                                 std::string(300, 'a');
         sendPacket(kSocket,
                    packet({kMagic, Kind::LanguageList, static_cast<std::uint32_t>(text.size()), 0},
                           text.data(), text.size()));

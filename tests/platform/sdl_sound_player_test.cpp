@@ -420,14 +420,15 @@ TEST_F(SdlSoundPlayerTest, SaysHowLongAFilePlaysAndWhichLanguagesTheVoicesSpeak)
 {
     SdlSoundPlayer player({}, kSoundHelper);
     std::vector<double> seconds;
-    std::vector<std::string> languages;
+    std::vector<SpokenLanguage> languages;
     const fs::path text = m_dir / "notes.wav";
     std::ofstream(text) << "not a sound at all\n";
     player.play((kSample / "friend.wav").string(), "friend");
     for (const fs::path& file : {kSample / "friend.wav", text, m_dir / "missing.wav"}) {
         player.measure(file.string(), [&seconds](double s) { seconds.push_back(s); });
     }
-    player.languages([&languages](std::vector<std::string> tags) { languages = std::move(tags); });
+    player.languages(
+        [&languages](std::vector<SpokenLanguage> tags) { languages = std::move(tags); });
     player.waitUntilIdle();
     const auto data = findWaveData(bytesOf(kSample / "friend.wav"));
     ASSERT_TRUE(data.has_value());
@@ -435,7 +436,9 @@ TEST_F(SdlSoundPlayerTest, SaysHowLongAFilePlaysAndWhichLanguagesTheVoicesSpeak)
     EXPECT_DOUBLE_EQ(seconds[0], static_cast<double>(data->length / 2) / kOutputRate);
     EXPECT_LT(seconds[1], 0);
     EXPECT_LT(seconds[2], 0);
-    EXPECT_NE(std::find(languages.begin(), languages.end(), "fr"), languages.end());
+    EXPECT_NE(std::find_if(languages.begin(), languages.end(),
+                           [](const SpokenLanguage& l) { return l.tag == "fr"; }),
+              languages.end());
     // friend.wav was played once, for the Read; the measuring played nothing.
     const std::vector<char> played = playedUntil(m_output, middleOf(kSample / "friend.wav"));
     const std::vector<char> stretch = middleOf(kSample / "friend.wav");

@@ -150,13 +150,31 @@ TEST_F(SoundHelperTest, SpeaksInTheLanguageAskedForAndListsTheLanguages)
     SoundHelper helper(kSoundHelper);
     const std::vector<std::int16_t> english = spokenSamples(helper, "chat");
     ASSERT_FALSE(english.empty());
-    const std::vector<std::string> languages = helper.languages();
+    const std::vector<SpokenLanguage> languages = helper.languages();
+    std::map<std::string, std::string> voices;
+    for (const SpokenLanguage& language : languages) {
+        voices[language.tag] = language.voice;
+    }
     for (const char* tag : {"en", "fr", "de", "pt-br", "cy"}) {
-        EXPECT_NE(std::find(languages.begin(), languages.end(), tag), languages.end()) << tag;
+        EXPECT_EQ(voices.count(tag), 1u) << tag;
     }
     EXPECT_GT(languages.size(), 50u);
-    for (const std::string& tag : languages) {
-        EXPECT_EQ(tag.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_ "), std::string::npos) << tag;
+    EXPECT_EQ(voices.size(), languages.size());
+    for (const SpokenLanguage& language : languages) {
+        EXPECT_EQ(language.tag.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_ "), std::string::npos)
+            << language.tag;
+    }
+    // Each with the name of the voice that speaks it, as its data names it: every tag of
+    // the voice data has one, and the British variants are told apart by theirs.
+    EXPECT_EQ(std::count_if(languages.begin(), languages.end(),
+                            [](const SpokenLanguage& l) { return l.voice.empty(); }),
+              0);
+    for (const auto& [tag, name] :
+         std::map<std::string, std::string>{{"en-gb-x-gbclan", "Lancaster"},
+                                            {"en-gb-scotland", "Scotland"},
+                                            {"en-gb-x-rp", "Received"},
+                                            {"pt-br", "Brazil"}}) {
+        EXPECT_NE(voices[tag].find(name), std::string::npos) << tag << ": " << voices[tag];
     }
 
     pid_t before = helper.pid();
@@ -448,13 +466,58 @@ INSTANTIATE_TEST_SUITE_P(Lies, LyingHelperTest,
                                            "one_thread_walled_off"),
                          [](const auto& row) { return std::string(row.param); });
 
-// Only language tags come through, each once, lower case.
+// Only language tags come through, each once, lower case, and only names that are
+// short, valid UTF-8 text without control characters.
 TEST_F(SoundHelperTest, ALanguageListIsTakenAsOutsideData)
 {
     ::setenv("ORTHAVEL_TEST_LIE", "hostile_language_list", 1);
     SoundHelper helper(ORTHAVEL_LYING_HELPER);
-    EXPECT_EQ(helper.languages(), (std::vector<std::string>{"fr", "en-gb"}));
+    EXPECT_EQ(helper.languages(),
+              (std::vector<SpokenLanguage>{{"fr", "French_(France)"}, {"en-gb", ""}}));
     ::unsetenv("ORTHAVEL_TEST_LIE");
+}
+
+// A voice's name is outside data: kept only when short, valid UTF-8 text without control
+// characters; otherwise its tag comes without one.
+TEST(LanguageList, AVoicesNameIsCheckedAsOutsideData)
+{
+    const std::string longest(helper::kMaxVoiceNameBytes, 'a');
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"English_(Lancaster)", true},
+        {"Norwegian_Bokmål", true},
+        {"Chinese_(Mandarin,_latin_as_Pinyin)", true},
+        {longest, true},
+        {longest + "a", false},
+        {"Bokm\xC3", false},         // cut in a letter
+        {"\xC3\xA5\xA5", false},     // a continuation alone
+        {"\xC0\xAF", false},         // an overlong "/"
+        {"\xE0\x80\xAF", false},     // an overlong "/" again
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // past the last code point
+        {"\xFF", false},             // no UTF-8 byte
+        {"English\x1b[2J", false},   // an escape
+        {"a\rb", false},             // a carriage return
+        {"a\tb", false},             // a tab
+        {"a\x7f", false},            // DEL
+        {"a\xC2\x85", false},        // a C1 control (next line)
+    };
+    for (const auto& [name, kept] : names) {
+        const std::vector<SpokenLanguage> read = helper::readLanguageList("en-gb\t" + name + "\n");
+        ASSERT_EQ(read.size(), 1u) << name;
+        EXPECT_EQ(read[0].tag, "en-gb");
+        EXPECT_EQ(read[0].voice, kept ? name : std::string()) << name;
+    }
+    // What the helper sends reads back as it was, and stops at what one packet holds.
+    std::vector<SpokenLanguage> many;
+    for (int k = 0; k < 2000; ++k) {
+        many.push_back({"en-x-v" + std::to_string(k), std::string(20, 'n')});
+    }
+    const std::string text = helper::languageListText(many);
+    EXPECT_LE(text.size() + sizeof(helper::Header), helper::kMaxPacketBytes);
+    const std::vector<SpokenLanguage> back = helper::readLanguageList(text);
+    ASSERT_GT(back.size(), 100u);
+    ASSERT_LT(back.size(), many.size());
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), many.begin()));
 }
 
 int linesIn(const fs::path& file)

@@ -128,6 +128,8 @@ private slots:
     void aNewListIsOfferedToTheTestOnce();
     void theRowsStayWhereTheyAreWhenANoteGoes();
     void aLongSoundNameKeepsItsRowOnOneLine();
+    void voicesThatReadAlikeAreToldApartByTheirNames_data();
+    void voicesThatReadAlikeAreToldApartByTheirNames();
     void eachVoiceIsNamedByTheRegionItsTagNames_data();
     void eachVoiceIsNamedByTheRegionItsTagNames();
 };
@@ -884,6 +886,98 @@ void EditorTest::aListsOwnRecordingsAreFoundWhateverTheCurrentFolder()
     QCOMPARE(bytesOf(saved.filePath("friend.wav")), bytesOf(folder.filePath("friend.wav")));
 }
 
+void EditorTest::voicesThatReadAlikeAreToldApartByTheirNames_data()
+{
+    QTest::addColumn<QString>("listLanguage");
+    QTest::addColumn<QStringList>("offered");
+    const QStringList englishVariants = {
+        "English, United Kingdom (Lancaster) (en-gb-x-gbclan)",
+        "English, United Kingdom (Received Pronunciation) (en-gb-x-rp)",
+        "English, United Kingdom (Scotland) (en-gb-scotland)",
+        "English, United Kingdom (West Midlands) (en-gb-x-gbcwmd)",
+        "English, United Kingdom (en-gb-x-odd)",
+        "English, United States (America) (en-us)",
+        "English, United States (America, New York City) (en-us-nyc)",
+    };
+    const QStringList vietnamese = {
+        "Tiếng Việt (vi)",
+        "Tiếng Việt, Việt Nam (Central) (vi-vn-x-central)",
+        "Tiếng Việt, Việt Nam (Southern) (vi-vn-x-south)",
+    };
+    // "pt" and "pt-pt", "en" and "en-gb" are each one voice: one entry, the language
+    // alone, which then reads as the Caribbean's would but for its voice.
+    QTest::newRow("a new list") << QString()
+                                << QStringList{"The desktop's language", "Deutsch (de)",
+                                               "English (Caribbean) (en-029)",
+                                               "English (Great Britain) (en)"} +
+                                       englishVariants +
+                                       QStringList{"Português (pt)", "Português, Brasil (pt-br)"} +
+                                       vietnamese;
+    // The list's own tag is the entry of its voice.
+    QTest::newRow("a list in en-gb")
+        << "en-gb"
+        << QStringList{"The desktop's language", "Deutsch (de)", "English (en-029)",
+                       "English, United Kingdom (Great Britain) (en-gb)"} +
+               englishVariants + QStringList{"Português (pt)", "Português, Brasil (pt-br)"} +
+               vietnamese;
+    QTest::newRow("a list in pt-pt")
+        << "pt-pt"
+        << QStringList{"The desktop's language", "Deutsch (de)", "English (Caribbean) (en-029)",
+                       "English (Great Britain) (en)"} +
+               englishVariants +
+               QStringList{"Português, Brasil (pt-br)", "Português, Portugal (pt-pt)"} + vietnamese;
+}
+
+// The voices as eSpeak NG has them: where entries would read the same but for their codes,
+// each says what its voice speaks, as the voice's own name has it; one with no name keeps
+// its code alone. The one chosen reads the same in the closed box.
+void EditorTest::voicesThatReadAlikeAreToldApartByTheirNames()
+{
+    QFETCH(QString, listLanguage);
+    QFETCH(QStringList, offered);
+    QTemporaryDir folder;
+    const QString list = copyOfSample(folder);
+    if (!listLanguage.isEmpty()) {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\"#language\",\"" + listLanguage.toUtf8() + "\"\r\n");
+    }
+    HARNESS(h, list);
+    h.sounds.voiceLanguages = {
+        {"de", "German"},
+        {"en", "English_(Great_Britain)"},
+        {"en-029", "English_(Caribbean)"},
+        {"en-gb", "English_(Great_Britain)"},
+        {"en-gb-scotland", "English_(Scotland)"},
+        {"en-gb-x-gbclan", "English_(Lancaster)"},
+        {"en-gb-x-gbcwmd", "English_(West_Midlands)"},
+        {"en-gb-x-odd", ""},
+        {"en-gb-x-rp", "English_(Received_Pronunciation)"},
+        {"en-us", "English_(America)"},
+        {"en-us-nyc", "English_(America,_New_York_City)"},
+        {"pt", "Portuguese_(Portugal)"},
+        {"pt-br", "Portuguese_(Brazil)"},
+        {"pt-pt", "Portuguese_(Portugal)"},
+        {"vi", "Vietnamese_(Northern)"},
+        {"vi-vn-x-central", "Vietnamese_(Central)"},
+        {"vi-vn-x-south", "Vietnamese_(Southern)"},
+    };
+    ListEditor* editor = openEditor(h, h.form->FileEditList());
+    QVERIFY(editor != nullptr);
+    QComboBox* language = editor->languageChoice();
+    QStringList shown;
+    for (int k = 0; k < language->count(); ++k) {
+        shown << language->itemText(k);
+    }
+    QCOMPARE(shown, offered);
+    QCOMPARE(editor->language(), listLanguage.toStdString());
+    const int lancaster = language->findData(QStringLiteral("en-gb-x-gbclan"));
+    QVERIFY(lancaster > 0);
+    language->setCurrentIndex(lancaster);
+    QCOMPARE(language->currentText(),
+             QStringLiteral("English, United Kingdom (Lancaster) (en-gb-x-gbclan)"));
+}
+
 void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames_data()
 {
     QTest::addColumn<QString>("tag");
@@ -909,7 +1003,7 @@ void EditorTest::eachVoiceIsNamedByTheRegionItsTagNames()
     QCOMPARE(languageName(tag.toStdString()), name);
 
     HARNESS(h);
-    h.sounds.voiceLanguages = {tag.toStdString()};
+    h.sounds.voiceLanguages = {{tag.toStdString(), {}}};
     h.sounds.voicesLater = true;
     ListEditor* editor = openEditor(h, h.form->FileNewList());
     QVERIFY(editor != nullptr);

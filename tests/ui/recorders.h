@@ -29,11 +29,13 @@ struct SoundLog {
     std::vector<std::string> measured;  // the files asked how long they play
     std::function<void()> finished;     // the last sound's, to be called as its end
     // What the voices speak, as the output answers when asked.
-    std::vector<std::string> voiceLanguages = {"de", "en", "en-gb", "fr", "pt-br"};
+    // Unnamed unless a test names them, as a helper that could not tell its voices' names.
+    std::vector<SpokenLanguage> voiceLanguages = {
+        {"de", {}}, {"en", {}}, {"en-gb", {}}, {"fr", {}}, {"pt-br", {}}};
     // When set, the voices are told only when the test calls tellVoices(), as the real
     // output tells them once its helper has started.
     bool voicesLater = false;
-    std::function<void(std::vector<std::string>)> voicesAsked;
+    std::function<void(std::vector<SpokenLanguage>)> voicesAsked;
     void tellVoices()
     {
         if (voicesAsked) {
@@ -53,7 +55,7 @@ public:
         m_log.languages.push_back(language);
         m_log.finished = std::move(finished);
     }
-    void languages(std::function<void(std::vector<std::string>)> done) override
+    void languages(std::function<void(std::vector<SpokenLanguage>)> done) override
     {
         if (m_log.voicesLater) {
             m_log.voicesAsked = std::move(done);

@@ -893,7 +893,17 @@ void TranslationTest::theEditorsTextsFitAndItsKeysAreUnique()
     const ScopedLanguage scoped(language);
     // ten.tst's sounds are missing: each row says so, the longest a row's sound says.
     HARNESS(h);
-    h.sounds.voiceLanguages = {"cy", "de", "en", "en-gb", "es-419", "fr", "nb", "pt-br", "pt-pt"};
+    h.sounds.voiceLanguages = {{"cy", "Welsh"},
+                               {"de", "German"},
+                               {"en", "English_(Great_Britain)"},
+                               {"en-gb", "English_(Great_Britain)"},
+                               {"en-gb-scotland", "English_(Scotland)"},
+                               {"en-gb-x-rp", "English_(Received_Pronunciation)"},
+                               {"es-419", "Spanish_(Latin_America)"},
+                               {"fr", "French_(France)"},
+                               {"nb", "Norwegian_Bokmål"},
+                               {"pt-br", "Portuguese_(Brazil)"},
+                               {"pt-pt", "Portuguese_(Portugal)"}};
     if (!newList) {
         // No microphone, with the longest reason.
         h.microphone.unavailable =

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -100,18 +101,29 @@ QString soundStatusText(const SoundSource& sound, const SoundCheck& check, int s
     return name;
 }
 
-QString languageName(const std::string& tag)
+namespace {
+
+// A tag's language and the region it names, in the language's own words; the region is
+// empty when the tag names none the toolkit knows, and both are when the language is not
+// one it knows.
+struct LanguageWords {
+    QString language;
+    QString region;
+    bool operator==(const LanguageWords&) const = default;
+};
+
+LanguageWords languageWords(const std::string& tag)
 {
     const QString text = QString::fromStdString(tag);
     const QLocale locale(text);
     if (locale.language() == QLocale::C) {
-        return text;
+        return {};
     }
     // A region only when the tag names one ("pt-br", "es-419"); QLocale adds its own.
     const QStringList parts = text.split(QLatin1Char('-'));
     const bool region = parts.size() > 1 && (parts[1].size() == 2 || parts[1].size() == 3) &&
                         (parts[1].size() == 2 || parts[1].front().isDigit());
-    const QString language = ownName(locale.language());
+    LanguageWords words{ownName(locale.language()), {}};
     // The region the tag itself names, never the one QLocale falls back to: eSpeak NG's
     // Caribbean English, "en-029", is no voice of the United States. A region QLocale does
     // not know is left to the code, which is always shown.
@@ -121,11 +133,86 @@ QString languageName(const std::string& tag)
         const QLocale regional(locale.language(), named);
         const QString territory =
             regional.territory() == named ? regional.nativeTerritoryName() : QString();
-        return Words::tr("%1, %2 (%3)")
-            .arg(language, territory.isEmpty() ? QLocale::territoryToString(named) : territory,
-                 text);
+        words.region = territory.isEmpty() ? QLocale::territoryToString(named) : territory;
     }
+    return words;
+}
+
+// What a voice's own name says it speaks beyond its language: the part in brackets, with
+// underscores as spaces ("English_(Received_Pronunciation)" gives "Received
+// Pronunciation"), or the whole name where it has no brackets.
+QString voiceVariant(const std::string& voice)
+{
+    QString name = QString::fromUtf8(voice).replace(QLatin1Char('_'), QLatin1Char(' '));
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    const qsizetype close = name.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open) {
+        name = name.mid(open + 1, close - open - 1);
+    }
+    return name.simplified();
+}
+
+} // namespace
+
+QString languageName(const std::string& tag, const QString& variant)
+{
+    const QString text = QString::fromStdString(tag);
+    const LanguageWords words = languageWords(tag);
+    if (words.language.isEmpty()) {
+        return variant.isEmpty() ? text : Words::tr("%1 (%2)").arg(variant, text);
+    }
+    if (!words.region.isEmpty()) {
+        const QString region =
+            variant.isEmpty() ? words.region : Words::tr("%1 (%2)").arg(words.region, variant);
+        return Words::tr("%1, %2 (%3)").arg(words.language, region, text);
+    }
+    const QString language =
+        variant.isEmpty() ? words.language : Words::tr("%1 (%2)").arg(words.language, variant);
     return Words::tr("%1 (%2)").arg(language, text);
+}
+
+std::vector<std::pair<QString, std::string>>
+voiceLanguageNames(const std::vector<SpokenLanguage>& languages, const std::string& keep)
+{
+    // One voice under a tag and a more exact one ("pt" and "pt-pt") is one entry: the
+    // broader, which any voice of the language speaks, unless the other is the one to keep.
+    const auto related = [](const std::string& a, const std::string& b) {
+        const auto within = [](const std::string& broad, const std::string& exact) {
+            return exact.size() > broad.size() && exact.compare(0, broad.size(), broad) == 0 &&
+                   exact[broad.size()] == '-';
+        };
+        return within(a, b) || within(b, a);
+    };
+    const auto preferred = [&keep](const SpokenLanguage& a, const SpokenLanguage& b) {
+        return a.tag == keep || (b.tag != keep && a.tag.size() < b.tag.size());
+    };
+    std::vector<SpokenLanguage> entries;
+    for (const SpokenLanguage& language : languages) {
+        const bool covered =
+            !language.voice.empty() &&
+            std::any_of(languages.begin(), languages.end(), [&](const auto& other) {
+                return other.voice == language.voice && related(other.tag, language.tag) &&
+                       preferred(other, language);
+            });
+        if (!covered) {
+            entries.push_back(language);
+        }
+    }
+    std::vector<LanguageWords> words;
+    for (const SpokenLanguage& entry : entries) {
+        words.push_back(languageWords(entry.tag));
+    }
+    std::vector<std::pair<QString, std::string>> named;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        // Entries that would read the same but for their codes are told apart by their
+        // voices' names.
+        const bool alike =
+            !words[k].language.isEmpty() && std::count(words.begin(), words.end(), words[k]) > 1;
+        named.emplace_back(
+            languageName(entries[k].tag, alike ? voiceVariant(entries[k].voice) : QString()),
+            entries[k].tag);
+    }
+    return named;
 }
 
 QString wordFaultText(WordFault fault)

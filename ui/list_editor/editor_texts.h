@@ -5,11 +5,14 @@
 
 #include "list_save.h"
 #include "list_word.h"
+#include "speech_language.h"
 
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orthavel {
 
@@ -30,8 +33,17 @@ QString soundStatusText(const SoundSource& sound, const SoundCheck& check, int s
 
 // A language tag as a teacher knows it, in that language's own words: "Français (fr)",
 // "Português, Brasil (pt-br)", or the tag itself when it names no language the toolkit
-// knows.
-QString languageName(const std::string& tag);
+// knows. A `variant` tells it from others of the same language and region: "English,
+// United Kingdom (Lancaster) (en-gb-x-gbclan)".
+QString languageName(const std::string& tag, const QString& variant = {});
+
+// The entries of the language box for the languages the voices speak, in their order:
+// each named as languageName() has it, with the code always shown; where two or more would
+// read the same, each with what its voice's name says it speaks. A voice listed under a
+// tag and a more exact one ("pt" and "pt-pt") is one entry, under the broader tag unless
+// the other is `keep` (the list's own).
+std::vector<std::pair<QString, std::string>>
+voiceLanguageNames(const std::vector<SpokenLanguage>& languages, const std::string& keep);
 
 // Why a word cannot go into a list.
 QString wordFaultText(WordFault fault);

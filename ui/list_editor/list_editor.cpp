@@ -139,7 +139,7 @@ ListEditor::ListEditor(EditorSeams seams, const EditorList& list, QWidget* paren
     setTabOrder();
     connectEvents();
     fillLanguages({});
-    m_seams.sound.languages([guard = QPointer<ListEditor>(this)](std::vector<std::string> tags) {
+    m_seams.sound.languages([guard = QPointer<ListEditor>(this)](std::vector<SpokenLanguage> tags) {
         if (guard) {
             guard->fillLanguages(tags);
         }
@@ -417,15 +417,12 @@ void ListEditor::connectEvents()
                            [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
-void ListEditor::fillLanguages(const std::vector<std::string>& tags)
+void ListEditor::fillLanguages(const std::vector<SpokenLanguage>& tags)
 {
-    std::vector<std::pair<QString, std::string>> named;
-    for (const std::string& tag : tags) {
-        named.emplace_back(languageName(tag), tag);
-    }
+    std::vector<std::pair<QString, std::string>> named = voiceLanguageNames(tags, m_languageTag);
     // A language the list names but no voice speaks stays the list's, said so.
     if (!m_languageTag.empty() && std::none_of(tags.begin(), tags.end(), [this](const auto& t) {
-            return t == m_languageTag;
+            return t.tag == m_languageTag;
         })) {
         named.emplace_back(tags.empty()
                                ? languageName(m_languageTag)

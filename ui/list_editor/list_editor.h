@@ -115,7 +115,7 @@ private:
     void createFooter();
     void setTabOrder();
     void connectEvents();
-    void fillLanguages(const std::vector<std::string>& tags);
+    void fillLanguages(const std::vector<SpokenLanguage>& tags);
     void createResultsRow();
     void chooseResultsFolder();
     void showResultsFolder();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech_language.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,9 +22,10 @@ public:
     virtual void play(const std::string& path, const std::string& word, const std::string& language,
                       std::function<void()> finished) = 0;
 
-    // The languages the installed voices speak, as language tags, given to `done` on the
-    // window's thread (none when they cannot be told), unless the output goes first.
-    virtual void languages(std::function<void(std::vector<std::string>)> done) = 0;
+    // The languages the installed voices speak, as language tags with the name of the
+    // voice that speaks each, given to `done` on the window's thread (none when they
+    // cannot be told), unless the output goes first.
+    virtual void languages(std::function<void(std::vector<SpokenLanguage>)> done) = 0;
 
     // How long the sound file at `path` plays, in seconds, given to `done` as languages()
     // gives its answer; negative when it cannot be played, so that a Read would speak the
