@@ -1,16 +1,20 @@
 #include "class_results/class_results_window.h"
 
 #include "class_results/class_charts.h"
+#include "class_results/class_sheet.h"
 #include "class_results/results_models.h"
 #include "class_results/results_texts.h"
 #include "dialogs/qt_results_dialogs.h"
 #include "export_file.h"
 #include "folder_mount.h"
 #include "list_editor/editor_texts.h"
+#include "page/cups_printer.h"
+#include "page/pdf_file.h"
 #include "sound_path.h"
 #include "word_list.h"
 #include "workbook.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -123,6 +128,8 @@ ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::strin
     : QWidget(parent, Qt::Window), m_messages(seams.messages),
       m_ownDialogs(seams.dialogs == nullptr ? std::make_unique<QtResultsDialogs>() : nullptr),
       m_dialogs(seams.dialogs != nullptr ? seams.dialogs : m_ownDialogs.get()),
+      m_ownPrinter(seams.printer == nullptr ? std::make_unique<CupsPrinter>() : nullptr),
+      m_printer(seams.printer != nullptr ? seams.printer : m_ownPrinter.get()),
       m_loader(new ResultsLoader(this)), m_listsFolder(std::move(listsFolder))
 {
     setWindowTitle(tr("Class Results"));
@@ -221,7 +228,13 @@ void ClassResultsWindow::createControls()
     m_removeButton->setEnabled(false);
     m_newListButton = new QPushButton(tr("&New List from the Hardest Words..."), this);
     m_newListButton->setEnabled(false);
+    m_printButton = new QPushButton(tr("Prin&t..."), this);
+    m_printButton->setEnabled(false);
+    m_savePdfButton = new QPushButton(tr("Save as P&DF..."), this);
+    m_savePdfButton->setEnabled(false);
     auto* closeButton = new QPushButton(tr("Close"), this);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_savePdfButton);
     buttons->addWidget(m_exportButton);
     buttons->addWidget(m_newListButton);
     buttons->addWidget(m_removeButton);
@@ -232,6 +245,8 @@ void ClassResultsWindow::createControls()
     connect(m_chooseButton, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
     connect(m_refreshButton, &QPushButton::clicked, this, &ClassResultsWindow::refresh);
     connect(m_exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportSpreadsheet);
+    connect(m_printButton, &QPushButton::clicked, this, &ClassResultsWindow::printSheet);
+    connect(m_savePdfButton, &QPushButton::clicked, this, &ClassResultsWindow::saveSheet);
     connect(m_unreadButton, &QPushButton::clicked, this, &ClassResultsWindow::showUnreadFiles);
     connect(m_removeButton, &QPushButton::clicked, this, &ClassResultsWindow::removePupilResults);
     connect(m_newListButton, &QPushButton::clicked, this,
@@ -255,6 +270,8 @@ void ClassResultsWindow::openFolder(const std::string& folder)
     m_unreadButton->hide();
     m_exportButton->setEnabled(false);
     m_newListButton->setEnabled(false);
+    m_printButton->setEnabled(false);
+    m_savePdfButton->setEnabled(false);
     watchFolder();
     startRead(false);
 }
@@ -361,6 +378,8 @@ void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
     m_unread->setText(unread > 0 ? unreadCount(unread) : QString());
     m_unreadButton->setVisible(unread > 0);
     m_exportButton->setEnabled(!loaded->records.empty());
+    m_printButton->setEnabled(!loaded->records.empty());
+    m_savePdfButton->setEnabled(!loaded->records.empty());
     m_newListButton->setEnabled(!hardestWords(loaded->summary).empty());
     // A new list's subfolder is watched from its first result on.
     if (watching()) {
@@ -443,6 +462,82 @@ bool ClassResultsWindow::exportTo(const QString& path)
         tr("The class results could not be exported to %1.").arg(QFileInfo(path).fileName()),
         reason);
     return false;
+}
+
+ClassSheet ClassResultsWindow::classSheet() const
+{
+    ClassSheet sheet;
+    const QString name = QFileInfo(pathText(m_folder)).fileName();
+    sheet.folderName = name.isEmpty() ? tr("Class results") : name;
+    sheet.notes << tr("Printed: %1")
+                       .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat));
+    for (const QLabel* label : {m_status, m_unread}) {
+        if (!label->text().isEmpty()) {
+            sheet.notes << label->text();
+        }
+    }
+    sheet.tables.push_back(sheetTable(tr("Pupils"), *m_pupilsSorted));
+    sheet.tables.push_back(sheetTable(tr("Words"), *m_wordsSorted));
+    return sheet;
+}
+
+void ClassResultsWindow::printSheet()
+{
+    if (!m_class || m_printing) {
+        return; // the print under way gives its own outcome
+    }
+    m_printing = true;
+    // The sheet as the window shows it when Print... is chosen, whatever arrives while the
+    // printer is found.
+    const ClassSheet sheet = classSheet();
+    m_printer->printPages(
+        tr("Orthavel - %1").arg(sheet.folderName),
+        [sheet](const QPageSize& paper) { return renderClassSheet(sheet, paper); },
+        [this, window = QPointer<ClassResultsWindow>(this)](const PrintOutcome& outcome) {
+            if (window == nullptr) {
+                return;
+            }
+            m_printing = false;
+            if (!outcome.printed) {
+                m_messages.show(this, MessageBoxes::Kind::Warning,
+                                tr("The class sheet could not be printed."), outcome.reason);
+            }
+        });
+}
+
+void ClassResultsWindow::saveSheet()
+{
+    if (!m_class) {
+        return;
+    }
+    const QString name = QFileInfo(pathText(m_folder)).fileName();
+    const QString suggested = QDir::home().filePath((name.isEmpty() ? tr("Class results") : name) +
+                                                    QStringLiteral(".pdf"));
+    const QString path = m_dialogs->savePdf(this, suggested);
+    if (!path.isEmpty()) {
+        saveSheetAs(path);
+    }
+}
+
+bool ClassResultsWindow::saveSheetAs(const QString& path)
+{
+    if (!m_class) {
+        return false;
+    }
+    // The desktop's usual paper: a saved sheet has no printer to ask.
+    const QPageSize paper = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                                ? QPageSize(QPageSize::Letter)
+                                : QPageSize(QPageSize::A4);
+    const QByteArray pdf = renderClassSheet(classSheet(), paper);
+    const std::optional<QString> failure =
+        pdf.isEmpty() ? std::optional(tr("The page could not be prepared."))
+                      : writePdfFile(path, pdf);
+    if (failure) {
+        m_messages.show(this, MessageBoxes::Kind::Warning,
+                        tr("The class sheet could not be saved."), *failure);
+        return false;
+    }
+    return true;
 }
 
 void ClassResultsWindow::showUnreadFiles()

@@ -3,8 +3,8 @@
 #include "atspi_screen_reader.h"
 #include "class_results/class_results_window.h"
 #include "list_editor/list_editor.h"
-#include "list_save.h"
 #include "list_language.h"
+#include "list_save.h"
 #include "program_icon.h"
 #include "sound_path.h"
 #include "temporary_file.h"
@@ -482,9 +482,10 @@ void Form1::openEditor(EditorFor list)
 void Form1::openClassResults()
 {
     if (m_classResults == nullptr) {
-        m_classResults = new ClassResultsWindow(
-            {*m_seams.messages}, resultsFolderOf(m_board.listPath(), m_board.listResultsFolder()),
-            this, folderOf(m_board.listPath()));
+        m_classResults =
+            new ClassResultsWindow({*m_seams.messages, nullptr, m_seams.printer.get()},
+                                   resultsFolderOf(m_board.listPath(), m_board.listResultsFolder()),
+                                   this, folderOf(m_board.listPath()));
         connect(m_classResults, &ClassResultsWindow::newListRequested, this,
                 [this](const EditorList& list) { openEditorOn(list); });
     }
