@@ -173,7 +173,9 @@ launch() {
 # $menu, the height of the menu bar above the client area.
 launch_window() {
     launch "$@"
-    window=$(find_window '^Orthavel$') || fail "the window did not appear: $(cat "$E2E_TMP/orthavel.log")"
+    # A list that keeps its pupils' results says so after the program's name.
+    window=$(find_window '^Orthavel( .*)?$') ||
+        fail "the window did not appear: $(cat "$E2E_TMP/orthavel.log")"
     [ "$(window_width "$window")" -eq "$FORM_WIDTH" ] ||
         fail "a $(window_width "$window") wide window appeared instead of the test window"
     focus_window "$window"

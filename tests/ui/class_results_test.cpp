@@ -12,6 +12,8 @@
 #include "result_records.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +99,7 @@ private slots:
     void makesANewListOfTheHardestWords();
     void printsTheClassSheetAsTheTablesAreSorted();
     void theClassSheetRunsOnOverPagesWithItsHeader();
+    void aScreenReaderHearsTheCountsAndTheChartsAndTabLeavesTheTables();
 };
 
 void ClassResultsTest::modelsPassQtsOwnChecks_data()
@@ -501,6 +505,61 @@ void ClassResultsTest::theClassSheetRunsOnOverPagesWithItsHeader()
     QVERIFY2(messages.details.back().startsWith("There is no folder"),
              qPrintable(messages.details.back()));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+QString descriptionOf(QWidget* control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face != nullptr ? face->text(QAccessible::Description) : QStringLiteral("(none)");
+}
+
+void ClassResultsTest::aScreenReaderHearsTheCountsAndTheChartsAndTabLeavesTheTables()
+{
+    QTemporaryDir folder;
+    writeClass(folder);
+    MessageLog messages;
+    RecordingMessageBoxes boxes(messages);
+    ClassResultsWindow window({boxes}, QFile::encodeName(folder.path()).toStdString());
+    QSignalSpy shown(&window, &ClassResultsWindow::shown);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+
+    // The labels take no focus: what was read is told with the control that has it, and
+    // the count of files not read with the button that lists them.
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr && window.isAncestorOf(focused));
+    QCOMPARE(descriptionOf(focused),
+             QStringLiteral("Results: 5. Pupils: 4. Files that could not be read: 1."));
+    QPushButton* which = nullptr;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Which F&iles?")) {
+            which = b;
+        }
+    }
+    QVERIFY(which != nullptr);
+    QCOMPARE(descriptionOf(which), QStringLiteral("Files that could not be read: 1."));
+
+    // Tab goes on from a table, never from cell to cell.
+    for (QTableView* table : {window.pupilsTable(), window.wordsTable()}) {
+        auto* tabs = window.findChild<QTabWidget*>();
+        tabs->setCurrentIndex(table == window.pupilsTable() ? 0 : 1);
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != table, qPrintable(table->accessibleName()));
+        QCOMPARE(table->currentIndex().column(), 0);
+    }
+
+    // The charts take no focus: their sentences are told as their tab is chosen.
+    window.findChild<QTabWidget*>()->setCurrentWidget(window.charts());
+    const QString heard = descriptionOf(QApplication::focusWidget());
+    QVERIFY2(heard.startsWith(window.charts()->wordsChart()->accessibleDescription()),
+             qPrintable(heard));
+    QVERIFY2(heard.endsWith(window.charts()->weeksChart()->accessibleDescription()),
+             qPrintable(heard));
 }
 
 QTEST_MAIN(ClassResultsTest)

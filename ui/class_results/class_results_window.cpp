@@ -11,9 +11,11 @@
 #include "page/cups_printer.h"
 #include "page/pdf_file.h"
 #include "sound_path.h"
+#include "test_window/accessible_notices.h"
 #include "word_list.h"
 #include "workbook.h"
 
+#include <QChartView>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -105,6 +107,9 @@ QTableView* makeTable(QAbstractItemModel* model, QWidget* parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    // Tab goes on to the next control; the arrows move from cell to cell. Tab from cell to
+    // cell would hold a keyboard user in a class's 180 cells.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -141,6 +146,11 @@ ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::strin
         if (total > 200) {
             m_progress->setRange(0, static_cast<int>(total));
             m_progress->setValue(static_cast<int>(done));
+            if (!m_progress->isVisible()) {
+                // Heard once, as the bar comes; the bar itself takes no focus.
+                tellWith(noticeControl(), m_status->text());
+                m_told.clear();
+            }
             m_progress->show();
         }
     });
@@ -220,6 +230,13 @@ void ClassResultsWindow::createControls()
     m_charts = new ClassCharts(m_tabs);
     m_tabs->addTab(m_charts, tr("C&harts"));
     layout->addWidget(m_tabs, 1);
+    // The charts take no focus (the tables beside them say the same): their sentences are
+    // heard as their tab is chosen.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_charts) {
+            tellCharts();
+        }
+    });
 
     auto* buttons = new QHBoxLayout;
     m_exportButton = new QPushButton(tr("&Export to a Spreadsheet..."), this);
@@ -377,6 +394,16 @@ void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
     const int unread = static_cast<int>(loaded->unread.size());
     m_unread->setText(unread > 0 ? unreadCount(unread) : QString());
     m_unreadButton->setVisible(unread > 0);
+    // A screen reader hears the count with the button that lists them.
+    m_unreadButton->setAccessibleDescription(m_unread->text());
+    // And what was read, once, wherever the focus is: the labels take no focus. A read
+    // again that found the same is not told again.
+    const QString told =
+        m_unread->text().isEmpty() ? m_status->text() : m_status->text() + ' ' + m_unread->text();
+    if (told != m_told) {
+        m_told = told;
+        tellWith(noticeControl(), told);
+    }
     m_exportButton->setEnabled(!loaded->records.empty());
     m_printButton->setEnabled(!loaded->records.empty());
     m_savePdfButton->setEnabled(!loaded->records.empty());
@@ -462,6 +489,19 @@ bool ClassResultsWindow::exportTo(const QString& path)
         tr("The class results could not be exported to %1.").arg(QFileInfo(path).fileName()),
         reason);
     return false;
+}
+
+QWidget* ClassResultsWindow::noticeControl() const
+{
+    QWidget* focused = focusWidget();
+    return focused != nullptr ? focused : m_folderField;
+}
+
+void ClassResultsWindow::tellCharts()
+{
+    const QString words = m_charts->wordsChart()->accessibleDescription();
+    const QString weeks = m_charts->weeksChart()->accessibleDescription();
+    tellWith(noticeControl(), weeks.isEmpty() ? words : words + ' ' + weeks);
 }
 
 ClassSheet ClassResultsWindow::classSheet() const

@@ -106,6 +106,10 @@ private:
     void chooseFolder();
     void exportSpreadsheet();
     void saveSheet();
+    // Where a notice for a screen reader goes: the control with the focus.
+    QWidget* noticeControl() const;
+    // Tells a screen reader the charts' sentences.
+    void tellCharts();
     void showUnreadFiles();
     // Deletes the selected pupil's result files, after asking.
     void removePupilResults();
@@ -117,6 +121,8 @@ private:
     Printer* m_printer;
     // A print is under way: Print... waits for its outcome before it starts another.
     bool m_printing = false;
+    // What the last read told a screen reader.
+    QString m_told;
     std::string m_folder;
     std::shared_ptr<const LoadedClass> m_class;
     ResultsLoader* m_loader;
