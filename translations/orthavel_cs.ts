@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Export výsledků třídy</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Uložit přehled třídy jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -720,6 +735,34 @@ Tvoje jméno pro učitele:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Nový seznam z nejtěžších slov...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Tisk...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Uložit jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Vytištěno: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Přehled třídy se nepodařilo vytisknout.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Stránku se nepodařilo připravit.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Přehled třídy se nepodařilo uložit.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Allforio canlyniadau&apos;r dosbarth</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Cadw dalen y dosbarth fel PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dogfennau PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Tudalen %1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -752,6 +767,34 @@ Dy enw, ar gyfer dy athro:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>Rhestr &amp;newydd o&apos;r geiriau anoddaf...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>Argraff&amp;u...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>&amp;Cadw fel PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Argraffwyd: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Doedd dim modd argraffu dalen y dosbarth.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Doedd dim modd paratoi&apos;r dudalen.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Doedd dim modd cadw dalen y dosbarth.</translation>
     </message>
 </context>
 <context>

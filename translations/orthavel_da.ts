@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Eksportér klassens resultater</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Gem klassens oversigt som PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokumenter (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 af %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Dit navn, til din lærer:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Ny liste med de sværeste ord...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Udskriv...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Gem som &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Udskrevet: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Klassens oversigt kunne ikke udskrives.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Siden kunne ikke gøres klar.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Klassens oversigt kunne ikke gemmes.</translation>
     </message>
 </context>
 <context>

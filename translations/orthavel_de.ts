@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Klassenergebnisse exportieren</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Klassenübersicht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Dein Name für deine Lehrkraft:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Neue Liste aus den schwersten Wörtern...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>Dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Gedruckt: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Die Klassenübersicht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Die Seite konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Die Klassenübersicht konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

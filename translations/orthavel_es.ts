@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Exportar los resultados de la clase</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Guardar la hoja de la clase como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Tu nombre, para tu profesor:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Nueva lista con las palabras más difíciles...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Impreso: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>No se ha podido imprimir la hoja de la clase.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>No se ha podido preparar la página.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>No se ha podido guardar la hoja de la clase.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Vie luokan tulokset</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Tallenna luokan yhteenveto PDF:ksi</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-tiedostot (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sivu %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Nimesi opettajallesi:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>Uusi lista vaikeimmista sa&amp;noista...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>Tulost&amp;a...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Tallenna P&amp;DF:ksi...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Tulostettu: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Luokan yhteenvetoa ei voitu tulostaa.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Sivua ei voitu valmistella.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Luokan yhteenvetoa ei voitu tallentaa.</translation>
     </message>
 </context>
 <context>

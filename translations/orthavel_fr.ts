@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Exporter les résultats de la classe</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Enregistrer la fiche de la classe en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Ton nom, pour ton enseignant :</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Nouvelle liste des mots les plus difficiles...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>La fiche de la classe n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>La page n&apos;a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>La fiche de la classe n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Esporta i risultati della classe</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Salva il prospetto della classe come PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Il tuo nome, per il tuo insegnante:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Nuovo elenco con le parole più difficili...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salva come P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Stampato: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Non è stato possibile stampare il prospetto della classe.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Non è stato possibile preparare la pagina.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Non è stato possibile salvare il prospetto della classe.</translation>
     </message>
 </context>
 <context>

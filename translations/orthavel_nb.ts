@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Eksporter klassens resultater</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Lagre klasseoversikten som PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokumenter (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Side %1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Navnet ditt, til læreren din:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Ny liste med de vanskeligste ordene...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Lagre som &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Skrevet ut: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Klasseoversikten kunne ikke skrives ut.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Siden kunne ikke gjøres klar.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Klasseoversikten kunne ikke lagres.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Klasresultaten exporteren</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Klassenoverzicht opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-documenten (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Jouw naam, voor je leerkracht:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Nieuwe lijst van de moeilijkste woorden...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Op&amp;slaan als PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Het klassenoverzicht kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>De pagina kon niet worden voorbereid.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Het klassenoverzicht kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Eksportuj wyniki klasy</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Zapisz zestawienie klasy jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -720,6 +735,34 @@ Twoje imię dla nauczyciela:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Nowa lista z najtrudniejszych słów...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>D&amp;rukuj...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Wydrukowano: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Nie udało się wydrukować zestawienia klasy.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Nie udało się przygotować strony.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Nie udało się zapisać zestawienia klasy.</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,21 @@
         <source>Export the Class Results</source>
         <translation>Exportera klassens resultat</translation>
     </message>
+    <message>
+        <source>Save the Class Sheet as PDF</source>
+        <translation>Spara klassöversikten som PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
 </context>
 <context>
     <name>CupsPrinter</name>
@@ -704,6 +719,34 @@ Ditt namn, till din lärare:</translation>
     <message>
         <source>&amp;New List from the Hardest Words...</source>
         <translation>&amp;Ny lista med de svåraste orden...</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Skriv ut...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Spara som &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Printed: %1</source>
+        <translation>Utskrivet: %1</translation>
+    </message>
+    <message>
+        <source>Orthavel - %1</source>
+        <translation>Orthavel - %1</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be printed.</source>
+        <translation>Klassöversikten kunde inte skrivas ut.</translation>
+    </message>
+    <message>
+        <source>The page could not be prepared.</source>
+        <translation>Sidan kunde inte förberedas.</translation>
+    </message>
+    <message>
+        <source>The class sheet could not be saved.</source>
+        <translation>Klassöversikten kunde inte sparas.</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,17 @@
 # by make_class_results), File > Class Results... opened by keyboard in the real program,
 # the workbook exported through the Save dialog and read back through LibreOffice Calc,
 # and the CSV beside it, each with every pupil once, names beyond Latin-1 whole; and the
-# editor opened on a new list of the hardest words.
+# editor opened on a new list of the hardest words. The class sheet printed (Alt+T) through
+# a private print service: the document it was sent is text, every pupil on it once.
 #
 #   class_results.sh ORTHAVEL MAKE_CLASS_RESULTS SAMPLE_DIR ARTIFACT_DIR
 source "$(dirname "$0")/lib.sh"
 orthavel=$1 make_results=$2 sample=$3 artifacts=$4
 mkdir -p "$artifacts"
-need soffice
+need soffice pdftotext
 start_display
+start_cups
+add_file_printer pdfout
 
 lists="$E2E_TMP/lists"
 mkdir -p "$lists"
@@ -71,6 +74,23 @@ csv="$E2E_TMP/class.csv"
 [ "$(grep -c $'\r$' "$csv")" -eq 601 ] || fail "a CSV line without CR LF"
 grep -q '^Zoë 1,pupil1,week 1.tst,2026-03-02 09:01:01,1,1,separate,separate,yes,' "$csv" ||
     fail "Zoë's first answer: $(grep pupil1, "$csv" | head -n 1)"
+
+# Print... (Alt+T): the sheet goes to the print service as PDF, its text real text.
+focus_window "$results"
+xdotool key --window "$results" alt+t
+sent_document() { compgen -G "$CUPS_DIR/spool/d*-001" >/dev/null; }
+wait_for 30 sent_document || fail "nothing was printed: $(tail -5 "$CUPS_DIR/log/error_log")"
+documents=("$CUPS_DIR"/spool/d*-001)
+wait_for 30 pdftotext "${documents[0]}" "$E2E_TMP/sheet.txt" ||
+    fail "no text could be read off the sheet"
+sheet_text=$(cat "$E2E_TMP/sheet.txt")
+grep -q '^results$' "$E2E_TMP/sheet.txt" || fail "the sheet does not name its folder: $sheet_text"
+grep -q 'Results: 60\. Pupils: 30\.' "$E2E_TMP/sheet.txt" || fail "the sheet has no counts"
+for n in $(seq 30); do
+    [ "$(grep -c "(pupil$n)" "$E2E_TMP/sheet.txt")" -eq 1 ] || fail "pupil$n is not on the sheet once"
+done
+grep -q 'Łukasz 2 (pupil2)' "$E2E_TMP/sheet.txt" || fail "Łukasz came back otherwise from the sheet"
+grep -q 'Page 1 of ' "$E2E_TMP/sheet.txt" || fail "the sheet's pages are not numbered"
 
 # New List from the Hardest Words... (Alt+N) opens the editor on a new list.
 focus_window "$results"

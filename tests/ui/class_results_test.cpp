@@ -8,9 +8,12 @@
 #include "class_results/results_models.h"
 #include "harness.h"
 #include "list_editor/list_editor.h"
+#include "page_text.h"
 #include "result_records.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +97,9 @@ private slots:
     void aFolderThatCannotBeReadIsSaidSo();
     void removesAPupilsResultsAfterAsking();
     void makesANewListOfTheHardestWords();
+    void printsTheClassSheetAsTheTablesAreSorted();
+    void theClassSheetRunsOnOverPagesWithItsHeader();
+    void aScreenReaderHearsTheCountsAndTheChartsAndTabLeavesTheTables();
 };
 
 void ClassResultsTest::modelsPassQtsOwnChecks_data()
@@ -341,6 +348,218 @@ void ClassResultsTest::makesANewListOfTheHardestWords()
     // Its own recording, to be copied at the save; none where the sound is missing.
     QCOMPARE(QString::fromStdString(list.chosenSounds[0]), lists.filePath("separate.wav"));
     QVERIFY(list.chosenSounds[1].empty());
+}
+
+// The lines of a sheet's page from `from` on, each its words with one space between.
+QStringList linesFrom(const PageText& page, const QString& from)
+{
+    const QStringList lines = page.lineTexts();
+    const qsizetype at = lines.indexOf(from);
+    return at < 0 ? QStringList{} : lines.mid(at);
+}
+
+void ClassResultsTest::printsTheClassSheetAsTheTablesAreSorted()
+{
+    QTemporaryDir folder;
+    writeClass(folder);
+    MessageLog messages;
+    RecordingMessageBoxes boxes(messages);
+    PrintLog prints;
+    RecordingPrinter printer(prints);
+    ClassResultsWindow window({boxes, nullptr, &printer},
+                              QFile::encodeName(folder.filePath("week 1")).toStdString());
+    QSignalSpy shown(&window, &ClassResultsWindow::shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+    window.pupilsTable()->sortByColumn(PupilsModel::FirstTry, Qt::AscendingOrder);
+
+    QVERIFY(window.printButton()->isEnabled());
+    window.printButton()->click();
+    QCOMPARE(prints.titles, (std::vector<QString>{"Orthavel - week 1"}));
+    QVERIFY(messages.texts.empty());
+    const PageText page = readPage(prints.documents.at(0));
+    QVERIFY2(page.read, qPrintable(page.error));
+    // A4, the name and the date of printing first.
+    QCOMPARE(qRound(std::max(page.size.width(), page.size.height())), 842);
+    const QStringList lines = page.lineTexts();
+    QCOMPARE(lines.value(0), QStringLiteral("week 1"));
+    QVERIFY2(lines.value(1).startsWith("Printed: "), qPrintable(lines.join('\n')));
+    QVERIFY(lines.contains("Results: 5. Pupils: 4."));
+    QVERIFY(lines.contains("Files that could not be read: 1."));
+    // The pupils in the window's order (the lowest first-try score first), each cell whole.
+    const QStringList pupils = linesFrom(page, QStringLiteral("Pupils"));
+    QVERIFY2(pupils.size() > 5, qPrintable(lines.join('\n')));
+    QVERIFY2(pupils[1].startsWith("Pupil Tries First try"), qPrintable(pupils[1]));
+    QVERIFY2(pupils[2].startsWith("Cy (cy) 1 80% 80%"), qPrintable(pupils[2]));
+    QVERIFY2(pupils[2].endsWith("separate, friend"), qPrintable(pupils[2]));
+    auto rowOf = [&pupils](const QString& start) {
+        for (qsizetype i = 0; i < pupils.size(); ++i) {
+            if (pupils[i].startsWith(start)) {
+                return i;
+            }
+        }
+        return qsizetype(-1);
+    };
+    QVERIFY(rowOf("Cy (cy) 1 80% 80%") < rowOf("Ben (ben) 2 90%"));
+    QVERIFY(rowOf("Cy (cy) 1 80% 80%") < rowOf("Zo\u00eb (zoe) 1 90%"));
+    QVERIFY2(rowOf("Ben (ben) 2 90%") < rowOf("Ann (ann) 1 100% 100% 1"),
+             qPrintable(pupils.join(QLatin1Char('\n'))));
+    QVERIFY(rowOf("Zo\u00eb (zoe) 1 90%") < rowOf("Ann (ann) 1 100% 100% 1"));
+    const QStringList words = linesFrom(page, QStringLiteral("Words"));
+    QVERIFY2(words.size() > 2, qPrintable(lines.join('\n')));
+    QVERIFY2(words[1].startsWith("Word Right at the first try"), qPrintable(words[1]));
+    QVERIFY2(words[2].startsWith("separate 25% seperate \u00d73 letter 4: e for a 3"),
+             qPrintable(words[2]));
+    QCOMPARE(page.lineTexts().constLast(), QStringLiteral("week 1 Page 1 of 1"));
+
+    // A refusal is told with the service's reason; one print at a time.
+    prints.accept = false;
+    prints.answerLater = true;
+    window.printButton()->click();
+    window.printButton()->click();
+    QCOMPARE(prints.documents.size(), std::size_t(2));
+    prints.answer();
+    QCOMPARE(messages.texts, (std::vector<QString>{"The class sheet could not be printed."}));
+    QCOMPARE(messages.details.back(), QStringLiteral("No default printer is set up."));
+    window.printButton()->click();
+    QCOMPARE(prints.documents.size(), std::size_t(3));
+}
+
+void ClassResultsTest::theClassSheetRunsOnOverPagesWithItsHeader()
+{
+    // Ninety pupils, their names beyond Latin-1, one too long for its column.
+    QTemporaryDir folder;
+    const std::vector<std::string> names = {"\u0141ukasz \u017b\u00f3\u0142w", "\u0396\u03c9\u03ae",
+                                            "\u0414\u043c\u0438\u0442\u0440\u0438\u0439",
+                                            "\u00c6sa \u0160\u0165astn\u00e1"};
+    std::vector<QString> expected;
+    for (unsigned i = 0; i < 90; ++i) {
+        const std::string name = names[i % names.size()] + " " + std::to_string(100 + i) +
+                                 (i == 7 ? std::string(120, 'w') : std::string());
+        put(folder.filePath(QString::number(i) + ".json"),
+            resultJson(resultOf(name, "p" + std::to_string(i), "week 1.tst", "2026-03-02T09:00:00Z",
+                                1, answersWith({{i % 10, "x"}}), i)));
+        expected.push_back(QString::fromStdString(name));
+    }
+    MessageLog messages;
+    RecordingMessageBoxes boxes(messages);
+    PrintLog prints;
+    RecordingPrinter printer(prints);
+    ClassResultsWindow window({boxes, nullptr, &printer},
+                              QFile::encodeName(folder.path()).toStdString());
+    QSignalSpy shown(&window, &ClassResultsWindow::shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("class.pdf"));
+    QVERIFY(window.saveSheetAs(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray pdf = saved.readAll();
+
+    // Every page after the first starts with the table's header row; every pupil is on a
+    // page once, whole, the long name on as many lines as it takes.
+    QString everything;
+    QString namesColumn;
+    int pages = 0;
+    for (int number = 1;; ++number) {
+        const PageText page = readPage(pdf, number);
+        if (!page.read) {
+            break;
+        }
+        pages = number;
+        const QStringList lines = page.lineTexts();
+        if (number > 1) {
+            QVERIFY2(lines.value(0).startsWith("Pupil Tries First try") ||
+                         lines.value(0) == QStringLiteral("Words"),
+                     qPrintable(lines.value(0)));
+        }
+        QVERIFY2(lines.constLast().endsWith(QStringLiteral("Page %1 of").arg(number) + ' ' +
+                                            lines.constLast().section(' ', -1)),
+                 qPrintable(lines.constLast()));
+        everything += page.lineTexts().join('\n') + '\n';
+        // The pupils' column: the words left of the header's "Tries".
+        qreal tries = -1;
+        for (const PageWord& word : page.words) {
+            if (word.text == QStringLiteral("Tries")) {
+                tries = word.box.left();
+            }
+        }
+        for (const auto& line : page.lines()) {
+            for (const PageWord& word : line) {
+                if (word.box.left() < tries) {
+                    namesColumn += word.text;
+                }
+            }
+        }
+    }
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QVERIFY(everything.contains(QStringLiteral("Page %1 of %1").arg(pages)));
+    for (const QString& name : expected) {
+        const QString whole = QString(name).remove(' ');
+        QVERIFY2(namesColumn.count(whole + "(p") == 1, qPrintable(name + '\n' + namesColumn));
+    }
+
+    // A folder that is not there: said, with why, and nothing written.
+    QVERIFY(!window.saveSheetAs(out.filePath(QStringLiteral("gone/class.pdf"))));
+    QCOMPARE(messages.texts.back(), QStringLiteral("The class sheet could not be saved."));
+    QVERIFY2(messages.details.back().startsWith("There is no folder"),
+             qPrintable(messages.details.back()));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+QString descriptionOf(QWidget* control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face != nullptr ? face->text(QAccessible::Description) : QStringLiteral("(none)");
+}
+
+void ClassResultsTest::aScreenReaderHearsTheCountsAndTheChartsAndTabLeavesTheTables()
+{
+    QTemporaryDir folder;
+    writeClass(folder);
+    MessageLog messages;
+    RecordingMessageBoxes boxes(messages);
+    ClassResultsWindow window({boxes}, QFile::encodeName(folder.path()).toStdString());
+    QSignalSpy shown(&window, &ClassResultsWindow::shown);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+
+    // The labels take no focus: what was read is told with the control that has it, and
+    // the count of files not read with the button that lists them.
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr && window.isAncestorOf(focused));
+    QCOMPARE(descriptionOf(focused),
+             QStringLiteral("Results: 5. Pupils: 4. Files that could not be read: 1."));
+    QPushButton* which = nullptr;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Which F&iles?")) {
+            which = b;
+        }
+    }
+    QVERIFY(which != nullptr);
+    QCOMPARE(descriptionOf(which), QStringLiteral("Files that could not be read: 1."));
+
+    // Tab goes on from a table, never from cell to cell.
+    for (QTableView* table : {window.pupilsTable(), window.wordsTable()}) {
+        auto* tabs = window.findChild<QTabWidget*>();
+        tabs->setCurrentIndex(table == window.pupilsTable() ? 0 : 1);
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != table, qPrintable(table->accessibleName()));
+        QCOMPARE(table->currentIndex().column(), 0);
+    }
+
+    // The charts take no focus: their sentences are told as their tab is chosen.
+    window.findChild<QTabWidget*>()->setCurrentWidget(window.charts());
+    const QString heard = descriptionOf(QApplication::focusWidget());
+    QVERIFY2(heard.startsWith(window.charts()->wordsChart()->accessibleDescription()),
+             qPrintable(heard));
+    QVERIFY2(heard.endsWith(window.charts()->weeksChart()->accessibleDescription()),
+             qPrintable(heard));
 }
 
 QTEST_MAIN(ClassResultsTest)

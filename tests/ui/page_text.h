@@ -90,8 +90,8 @@ struct PageText {
     }
 };
 
-// Reads the first page of `pdf`; pdftotext comes with the set-up (poppler-utils).
-inline PageText readPage(const QByteArray& pdf)
+// Reads page `number` (from 1) of `pdf`; pdftotext comes with the set-up (poppler-utils).
+inline PageText readPage(const QByteArray& pdf, int number = 1)
 {
     PageText page;
     QTemporaryDir dir;
@@ -103,8 +103,9 @@ inline PageText readPage(const QByteArray& pdf)
     file.close();
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
-                     file.fileName(), QStringLiteral("-")});
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(number),
+                     QStringLiteral("-l"), QString::number(number), file.fileName(),
+                     QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
         page.error = QStringLiteral("pdftotext (poppler-utils; 'make test' installs it) failed: ") +
                      pdftotext.errorString() + QString::fromUtf8(pdftotext.readAllStandardError());

@@ -212,6 +212,8 @@ struct PrintLog {
     QString refusal = QStringLiteral("No default printer is set up.");
     std::vector<QString> titles;
     std::vector<PrintJob> jobs;
+    // Each document printed through printPages, as made for A4 paper.
+    std::vector<QByteArray> documents;
     std::vector<Printer::Done> waiting;
 
     PrintOutcome outcome() const
@@ -236,6 +238,16 @@ public:
     {
         m_log.titles.push_back(job.title);
         m_log.jobs.push_back(job);
+        if (m_log.answerLater) {
+            m_log.waiting.push_back(std::move(done));
+        } else {
+            done(m_log.outcome());
+        }
+    }
+    void printPages(const QString& title, Pages pages, Done done) override
+    {
+        m_log.titles.push_back(title);
+        m_log.documents.push_back(pages(QPageSize(QPageSize::A4)));
         if (m_log.answerLater) {
             m_log.waiting.push_back(std::move(done));
         } else {

@@ -1,16 +1,22 @@
 #include "class_results/class_results_window.h"
 
 #include "class_results/class_charts.h"
+#include "class_results/class_sheet.h"
 #include "class_results/results_models.h"
 #include "class_results/results_texts.h"
 #include "dialogs/qt_results_dialogs.h"
 #include "export_file.h"
 #include "folder_mount.h"
 #include "list_editor/editor_texts.h"
+#include "page/cups_printer.h"
+#include "page/pdf_file.h"
 #include "sound_path.h"
+#include "test_window/accessible_notices.h"
 #include "word_list.h"
 #include "workbook.h"
 
+#include <QChartView>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -100,6 +107,9 @@ QTableView* makeTable(QAbstractItemModel* model, QWidget* parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->setWordWrap(false);
+    // Tab goes on to the next control; the arrows move from cell to cell. Tab from cell to
+    // cell would hold a keyboard user in a class's 180 cells.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -123,6 +133,8 @@ ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::strin
     : QWidget(parent, Qt::Window), m_messages(seams.messages),
       m_ownDialogs(seams.dialogs == nullptr ? std::make_unique<QtResultsDialogs>() : nullptr),
       m_dialogs(seams.dialogs != nullptr ? seams.dialogs : m_ownDialogs.get()),
+      m_ownPrinter(seams.printer == nullptr ? std::make_unique<CupsPrinter>() : nullptr),
+      m_printer(seams.printer != nullptr ? seams.printer : m_ownPrinter.get()),
       m_loader(new ResultsLoader(this)), m_listsFolder(std::move(listsFolder))
 {
     setWindowTitle(tr("Class Results"));
@@ -134,6 +146,11 @@ ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::strin
         if (total > 200) {
             m_progress->setRange(0, static_cast<int>(total));
             m_progress->setValue(static_cast<int>(done));
+            if (!m_progress->isVisible()) {
+                // Heard once, as the bar comes; the bar itself takes no focus.
+                tellWith(noticeControl(), m_status->text());
+                m_told.clear();
+            }
             m_progress->show();
         }
     });
@@ -213,6 +230,13 @@ void ClassResultsWindow::createControls()
     m_charts = new ClassCharts(m_tabs);
     m_tabs->addTab(m_charts, tr("C&harts"));
     layout->addWidget(m_tabs, 1);
+    // The charts take no focus (the tables beside them say the same): their sentences are
+    // heard as their tab is chosen.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index) == m_charts) {
+            tellCharts();
+        }
+    });
 
     auto* buttons = new QHBoxLayout;
     m_exportButton = new QPushButton(tr("&Export to a Spreadsheet..."), this);
@@ -221,7 +245,13 @@ void ClassResultsWindow::createControls()
     m_removeButton->setEnabled(false);
     m_newListButton = new QPushButton(tr("&New List from the Hardest Words..."), this);
     m_newListButton->setEnabled(false);
+    m_printButton = new QPushButton(tr("Prin&t..."), this);
+    m_printButton->setEnabled(false);
+    m_savePdfButton = new QPushButton(tr("Save as P&DF..."), this);
+    m_savePdfButton->setEnabled(false);
     auto* closeButton = new QPushButton(tr("Close"), this);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_savePdfButton);
     buttons->addWidget(m_exportButton);
     buttons->addWidget(m_newListButton);
     buttons->addWidget(m_removeButton);
@@ -232,6 +262,8 @@ void ClassResultsWindow::createControls()
     connect(m_chooseButton, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
     connect(m_refreshButton, &QPushButton::clicked, this, &ClassResultsWindow::refresh);
     connect(m_exportButton, &QPushButton::clicked, this, &ClassResultsWindow::exportSpreadsheet);
+    connect(m_printButton, &QPushButton::clicked, this, &ClassResultsWindow::printSheet);
+    connect(m_savePdfButton, &QPushButton::clicked, this, &ClassResultsWindow::saveSheet);
     connect(m_unreadButton, &QPushButton::clicked, this, &ClassResultsWindow::showUnreadFiles);
     connect(m_removeButton, &QPushButton::clicked, this, &ClassResultsWindow::removePupilResults);
     connect(m_newListButton, &QPushButton::clicked, this,
@@ -255,6 +287,8 @@ void ClassResultsWindow::openFolder(const std::string& folder)
     m_unreadButton->hide();
     m_exportButton->setEnabled(false);
     m_newListButton->setEnabled(false);
+    m_printButton->setEnabled(false);
+    m_savePdfButton->setEnabled(false);
     watchFolder();
     startRead(false);
 }
@@ -360,7 +394,19 @@ void ClassResultsWindow::showClass(std::shared_ptr<const LoadedClass> loaded)
     const int unread = static_cast<int>(loaded->unread.size());
     m_unread->setText(unread > 0 ? unreadCount(unread) : QString());
     m_unreadButton->setVisible(unread > 0);
+    // A screen reader hears the count with the button that lists them.
+    m_unreadButton->setAccessibleDescription(m_unread->text());
+    // And what was read, once, wherever the focus is: the labels take no focus. A read
+    // again that found the same is not told again.
+    const QString told =
+        m_unread->text().isEmpty() ? m_status->text() : m_status->text() + ' ' + m_unread->text();
+    if (told != m_told) {
+        m_told = told;
+        tellWith(noticeControl(), told);
+    }
     m_exportButton->setEnabled(!loaded->records.empty());
+    m_printButton->setEnabled(!loaded->records.empty());
+    m_savePdfButton->setEnabled(!loaded->records.empty());
     m_newListButton->setEnabled(!hardestWords(loaded->summary).empty());
     // A new list's subfolder is watched from its first result on.
     if (watching()) {
@@ -443,6 +489,95 @@ bool ClassResultsWindow::exportTo(const QString& path)
         tr("The class results could not be exported to %1.").arg(QFileInfo(path).fileName()),
         reason);
     return false;
+}
+
+QWidget* ClassResultsWindow::noticeControl() const
+{
+    QWidget* focused = focusWidget();
+    return focused != nullptr ? focused : m_folderField;
+}
+
+void ClassResultsWindow::tellCharts()
+{
+    const QString words = m_charts->wordsChart()->accessibleDescription();
+    const QString weeks = m_charts->weeksChart()->accessibleDescription();
+    tellWith(noticeControl(), weeks.isEmpty() ? words : words + ' ' + weeks);
+}
+
+ClassSheet ClassResultsWindow::classSheet() const
+{
+    ClassSheet sheet;
+    const QString name = QFileInfo(pathText(m_folder)).fileName();
+    sheet.folderName = name.isEmpty() ? tr("Class results") : name;
+    sheet.notes << tr("Printed: %1")
+                       .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat));
+    for (const QLabel* label : {m_status, m_unread}) {
+        if (!label->text().isEmpty()) {
+            sheet.notes << label->text();
+        }
+    }
+    sheet.tables.push_back(sheetTable(tr("Pupils"), *m_pupilsSorted));
+    sheet.tables.push_back(sheetTable(tr("Words"), *m_wordsSorted));
+    return sheet;
+}
+
+void ClassResultsWindow::printSheet()
+{
+    if (!m_class || m_printing) {
+        return; // the print under way gives its own outcome
+    }
+    m_printing = true;
+    // The sheet as the window shows it when Print... is chosen, whatever arrives while the
+    // printer is found.
+    const ClassSheet sheet = classSheet();
+    m_printer->printPages(
+        tr("Orthavel - %1").arg(sheet.folderName),
+        [sheet](const QPageSize& paper) { return renderClassSheet(sheet, paper); },
+        [this, window = QPointer<ClassResultsWindow>(this)](const PrintOutcome& outcome) {
+            if (window == nullptr) {
+                return;
+            }
+            m_printing = false;
+            if (!outcome.printed) {
+                m_messages.show(this, MessageBoxes::Kind::Warning,
+                                tr("The class sheet could not be printed."), outcome.reason);
+            }
+        });
+}
+
+void ClassResultsWindow::saveSheet()
+{
+    if (!m_class) {
+        return;
+    }
+    const QString name = QFileInfo(pathText(m_folder)).fileName();
+    const QString suggested = QDir::home().filePath((name.isEmpty() ? tr("Class results") : name) +
+                                                    QStringLiteral(".pdf"));
+    const QString path = m_dialogs->savePdf(this, suggested);
+    if (!path.isEmpty()) {
+        saveSheetAs(path);
+    }
+}
+
+bool ClassResultsWindow::saveSheetAs(const QString& path)
+{
+    if (!m_class) {
+        return false;
+    }
+    // The desktop's usual paper: a saved sheet has no printer to ask.
+    const QPageSize paper = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                                ? QPageSize(QPageSize::Letter)
+                                : QPageSize(QPageSize::A4);
+    const QByteArray pdf = renderClassSheet(classSheet(), paper);
+    const std::optional<QString> failure =
+        pdf.isEmpty() ? std::optional(tr("The page could not be prepared."))
+                      : writePdfFile(path, pdf);
+    if (failure) {
+        m_messages.show(this, MessageBoxes::Kind::Warning,
+                        tr("The class sheet could not be saved."), *failure);
+        return false;
+    }
+    return true;
 }
 
 void ClassResultsWindow::showUnreadFiles()

@@ -7,9 +7,11 @@
 // mount, a quiet poll every 10 s) starts a new read when files arrive; the export is made
 // from the same LoadedClass, never from what the tables show.
 
+#include "class_sheet.h"
 #include "list_editor/list_editor.h"
 #include "results_loader.h"
 #include "seams/message_boxes.h"
+#include "seams/printer.h"
 #include "seams/results_dialogs.h"
 
 #include <QWidget>
@@ -38,6 +40,8 @@ struct ClassResultsSeams {
     MessageBoxes& messages;
     // None: Qt's own dialogs.
     ResultsDialogs* dialogs = nullptr;
+    // None: the desktop's print service.
+    Printer* printer = nullptr;
 };
 
 class ClassResultsWindow : public QWidget {
@@ -55,6 +59,14 @@ public:
     // Writes the export to `path`: a workbook, or CSV when the name ends in ".csv"; shows
     // a message when it fails. True when written.
     bool exportTo(const QString& path);
+    // The class sheet as the tables stand now, sorted as they are: the folder's name, the
+    // date of printing, the counts, then the Pupils and the Words tables.
+    ClassSheet classSheet() const;
+    // Sends the class sheet to the printer; a failure has its message, once it is known.
+    void printSheet();
+    // Saves the class sheet as a PDF at `path`; shows a message when it fails. True when
+    // saved.
+    bool saveSheetAs(const QString& path);
 
     // For the tests: the parts as they stand.
     const std::string& folder() const { return m_folder; }
@@ -70,6 +82,8 @@ public:
     QPushButton* exportButton() const { return m_exportButton; }
     QPushButton* removeButton() const { return m_removeButton; }
     QPushButton* newListButton() const { return m_newListButton; }
+    QPushButton* printButton() const { return m_printButton; }
+    QPushButton* savePdfButton() const { return m_savePdfButton; }
     // The new list New List from the Hardest Words... asks for: the (at most) ten words most
     // often wrong at the first try, each with its sound from its own list, where that list
     // and the sound are found.
@@ -91,6 +105,11 @@ private:
     void watchFolder();
     void chooseFolder();
     void exportSpreadsheet();
+    void saveSheet();
+    // Where a notice for a screen reader goes: the control with the focus.
+    QWidget* noticeControl() const;
+    // Tells a screen reader the charts' sentences.
+    void tellCharts();
     void showUnreadFiles();
     // Deletes the selected pupil's result files, after asking.
     void removePupilResults();
@@ -98,6 +117,12 @@ private:
     MessageBoxes& m_messages;
     std::unique_ptr<ResultsDialogs> m_ownDialogs;
     ResultsDialogs* m_dialogs;
+    std::unique_ptr<Printer> m_ownPrinter;
+    Printer* m_printer;
+    // A print is under way: Print... waits for its outcome before it starts another.
+    bool m_printing = false;
+    // What the last read told a screen reader.
+    QString m_told;
     std::string m_folder;
     std::shared_ptr<const LoadedClass> m_class;
     ResultsLoader* m_loader;
@@ -110,6 +135,8 @@ private:
     QPushButton* m_unreadButton = nullptr;
     QPushButton* m_removeButton = nullptr;
     QPushButton* m_newListButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_savePdfButton = nullptr;
     std::string m_listsFolder;
     QProgressBar* m_progress = nullptr;
     QLabel* m_status = nullptr;

@@ -48,4 +48,18 @@ QString QtResultsDialogs::saveSpreadsheet(QWidget* parent, const QString& sugges
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtResultsDialogs::savePdf(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent, Words::tr("Save the Class Sheet as PDF"), suggested);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(Words::tr("PDF documents (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace orthavel

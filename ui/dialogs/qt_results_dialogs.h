@@ -9,6 +9,7 @@ class QtResultsDialogs final : public ResultsDialogs {
 public:
     QString chooseFolder(QWidget* parent, const QString& start) override;
     QString saveSpreadsheet(QWidget* parent, const QString& suggested) override;
+    QString savePdf(QWidget* parent, const QString& suggested) override;
 };
 
 } // namespace orthavel

@@ -15,6 +15,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace orthavel {
 
@@ -105,44 +106,50 @@ CupsPrinter::~CupsPrinter()
 
 void CupsPrinter::print(QWidget* window, const PrintJob& job, Done done)
 {
+    printPages(
+        job.title,
+        [target = QPointer<QWidget>(window), job](const QPageSize& paper) {
+            return target != nullptr ? renderPdf(target, job, paper) : QByteArray();
+        },
+        std::move(done));
+}
+
+void CupsPrinter::printPages(const QString& title, Pages pages, Done done)
+{
     std::erase_if(m_runs, [](const auto& run) { return run->finished.load(); });
     Run& run = *m_runs.emplace_back(std::make_unique<Run>());
     QObject* receiver = m_receiver.get();
     auto page = std::make_shared<PageHandoff>();
-    run.thread =
-        std::jthread([receiver, page, &finished = run.finished, target = QPointer<QWidget>(window),
-                      job, done = std::move(done)](const std::stop_token& stop) {
-            PrintSubmission submission(stop);
-            PaperSize paper = PaperSize::A4;
-            PrintResult result = submission.findDefaultPrinter(paper);
-            if (result.failure == PrintFailure::None) {
-                // Widgets are drawn on their own thread only.
-                QMetaObject::invokeMethod(
-                    receiver,
-                    [page, target, job, paper] {
-                        page->give(target != nullptr
-                                       ? renderPdf(target, job, qtPageSize(paper)).toStdString()
-                                       : std::string());
-                    },
-                    Qt::QueuedConnection);
-                const std::optional<std::string> pdf = page->take(stop);
-                if (!pdf) {
-                    finished = true;
-                    return; // the printer is going
-                }
-                result = pdf->empty() ? PrintResult{PrintFailure::PageNotPrepared, {}}
-                                      : submission.createJob(job.title.toStdString());
-                if (result.failure == PrintFailure::None) {
-                    result = submission.sendDocument(*pdf);
-                }
-            }
+    run.thread = std::jthread([receiver, page, &finished = run.finished, pages = std::move(pages),
+                               title = title.toStdString(),
+                               done = std::move(done)](const std::stop_token& stop) {
+        PrintSubmission submission(stop);
+        PaperSize paper = PaperSize::A4;
+        PrintResult result = submission.findDefaultPrinter(paper);
+        if (result.failure == PrintFailure::None) {
+            // Widgets are drawn on their own thread only.
             QMetaObject::invokeMethod(
-                receiver, [done, result] { done(printOutcome(result)); }, Qt::QueuedConnection);
-            // The window has its answer; a job left half-made is cancelled in the background,
-            // when the service answers again.
-            submission.cancelHalfMadeJob();
-            finished = true;
-        });
+                receiver,
+                [page, pages, paper] { page->give(pages(qtPageSize(paper)).toStdString()); },
+                Qt::QueuedConnection);
+            const std::optional<std::string> pdf = page->take(stop);
+            if (!pdf) {
+                finished = true;
+                return; // the printer is going
+            }
+            result = pdf->empty() ? PrintResult{PrintFailure::PageNotPrepared, {}}
+                                  : submission.createJob(title);
+            if (result.failure == PrintFailure::None) {
+                result = submission.sendDocument(*pdf);
+            }
+        }
+        QMetaObject::invokeMethod(
+            receiver, [done, result] { done(printOutcome(result)); }, Qt::QueuedConnection);
+        // The window has its answer; a job left half-made is cancelled in the background,
+        // when the service answers again.
+        submission.cancelHalfMadeJob();
+        finished = true;
+    });
 }
 
 } // namespace orthavel

@@ -29,6 +29,7 @@ public:
     CupsPrinter& operator=(const CupsPrinter&) = delete;
 
     void print(QWidget* window, const PrintJob& job, Done done) override;
+    void printPages(const QString& title, Pages pages, Done done) override;
 
 private:
     struct Run;

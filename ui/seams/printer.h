@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageSize>
 #include <QString>
 
 #include <functional>
@@ -36,9 +38,15 @@ struct PrintJob {
 class Printer {
 public:
     using Done = std::function<void(const PrintOutcome&)>;
+    // Makes the document to print, as PDF, for the printer's paper; empty when it could
+    // not be made. Called on the window's thread, once the paper is known.
+    using Pages = std::function<QByteArray(const QPageSize& paper)>;
 
     virtual ~Printer() = default;
     virtual void print(QWidget* window, const PrintJob& job, Done done) = 0;
+    // Prints a document of its own (a sheet of pages, say), named `title` in the print
+    // queue, in the same way.
+    virtual void printPages(const QString& title, Pages pages, Done done) = 0;
 };
 
 } // namespace orthavel

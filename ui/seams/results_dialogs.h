@@ -15,6 +15,8 @@ public:
     // `suggested` is a path ending in ".xlsx"; the user may choose CSV instead, and the path
     // given back ends in ".xlsx" or ".csv" as chosen.
     virtual QString saveSpreadsheet(QWidget* parent, const QString& suggested) = 0;
+    // `suggested` is a path ending in ".pdf"; so is the path given back.
+    virtual QString savePdf(QWidget* parent, const QString& suggested) = 0;
 };
 
 } // namespace orthavel

@@ -482,9 +482,10 @@ void Form1::openEditor(EditorFor list)
 void Form1::openClassResults()
 {
     if (m_classResults == nullptr) {
-        m_classResults = new ClassResultsWindow(
-            {*m_seams.messages}, resultsFolderOf(m_board.listPath(), m_board.listResultsFolder()),
-            this, folderOf(m_board.listPath()));
+        m_classResults =
+            new ClassResultsWindow({*m_seams.messages, nullptr, m_seams.printer.get()},
+                                   resultsFolderOf(m_board.listPath(), m_board.listResultsFolder()),
+                                   this, folderOf(m_board.listPath()));
         connect(m_classResults, &ClassResultsWindow::newListRequested, this,
                 [this](const EditorList& list) { openEditorOn(list); });
     }
