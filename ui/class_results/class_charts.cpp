@@ -36,7 +36,9 @@ QChartView* makeView(QWidget* parent)
     view->setRenderHint(QPainter::Antialiasing);
     // The tables hold the same figures for the keyboard and a screen reader.
     view->setFocusPolicy(Qt::NoFocus);
-    view->setMinimumHeight(view->fontMetrics().height() * 14);
+    // Two of them stand one above the other: small enough together that the window fits a
+    // 768-pixel screen at scale 1.5; they grow with the window.
+    view->setMinimumHeight(view->fontMetrics().height() * 9);
     return view;
 }
 
@@ -187,6 +189,11 @@ void ClassCharts::rebuild()
     }
     m_words->setAccessibleDescription(wordsDescription);
     m_weeks->setAccessibleDescription(weeksDescription);
+    // Without weeks to draw, the second view holds a line of text: the words' chart takes
+    // the room.
+    const bool noWeeks = weeks->series().isEmpty();
+    m_weeks->setMinimumHeight(fontMetrics().height() * (noWeeks ? 4 : 9));
+    m_weeks->setMaximumHeight(noWeeks ? fontMetrics().height() * 5 : QWIDGETSIZE_MAX);
     QChart* oldWords = m_words->chart();
     QChart* oldWeeks = m_weeks->chart();
     m_words->setChart(words);

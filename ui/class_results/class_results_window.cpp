@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStringList>
@@ -168,7 +170,11 @@ ClassResultsWindow::ClassResultsWindow(ClassResultsSeams seams, const std::strin
     m_poll->setInterval(10000);
     connect(m_poll, &QTimer::timeout, this, [this] { startRead(true); });
 
-    resize(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 40);
+    // Room for the tables' columns, but never more than the screen it opens on.
+    const QSize wanted(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 40);
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen != nullptr ? wanted.boundedTo(screen->availableGeometry().size() * 0.95)
+                             : wanted);
     if (!folder.empty()) {
         openFolder(folder);
     }
@@ -250,14 +256,19 @@ void ClassResultsWindow::createControls()
     m_savePdfButton = new QPushButton(tr("Save as P&DF..."), this);
     m_savePdfButton->setEnabled(false);
     auto* closeButton = new QPushButton(tr("Close"), this);
+    // Two rows, so that the window fits a small screen at a large scale in every language:
+    // what takes the class's results out, then what changes the folder or a list, and Close.
     buttons->addWidget(m_printButton);
     buttons->addWidget(m_savePdfButton);
     buttons->addWidget(m_exportButton);
-    buttons->addWidget(m_newListButton);
-    buttons->addWidget(m_removeButton);
     buttons->addStretch(1);
-    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
+    auto* changes = new QHBoxLayout;
+    changes->addWidget(m_newListButton);
+    changes->addWidget(m_removeButton);
+    changes->addStretch(1);
+    changes->addWidget(closeButton);
+    layout->addLayout(changes);
 
     connect(m_chooseButton, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
     connect(m_refreshButton, &QPushButton::clicked, this, &ClassResultsWindow::refresh);
