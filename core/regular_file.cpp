@@ -10,21 +10,6 @@ namespace orthavel {
 
 namespace {
 
-OpenFailure fromErrno(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return OpenFailure::Missing;
-    case EACCES:
-    case EPERM:
-        return OpenFailure::NotPermitted;
-    default:
-        return OpenFailure::Other;
-    }
-}
-
 OpenFailure fromMode(mode_t mode)
 {
     return S_ISDIR(mode) ? OpenFailure::Folder : OpenFailure::NotAFile;
@@ -40,6 +25,23 @@ int failed(OpenFailure* why, OpenFailure reason)
 
 } // namespace
 
+OpenFailure openFailureOf(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return OpenFailure::Missing;
+    case EACCES:
+    case EPERM:
+        return OpenFailure::NotPermitted;
+    case ELOOP:
+        return OpenFailure::NotAFile;
+    default:
+        return OpenFailure::Other;
+    }
+}
+
 int openRegularFile(const std::string& path, OpenFailure* why)
 {
     if (path.empty() || path.find('\0') != std::string::npos) {
@@ -47,7 +49,7 @@ int openRegularFile(const std::string& path, OpenFailure* why)
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        return failed(why, fromErrno(errno));
+        return failed(why, openFailureOf(errno));
     }
     if (!S_ISREG(info.st_mode)) {
         return failed(why, fromMode(info.st_mode));
@@ -56,7 +58,7 @@ int openRegularFile(const std::string& path, OpenFailure* why)
     // check on the open descriptor closes that race.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return failed(why, fromErrno(errno));
+        return failed(why, openFailureOf(errno));
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const OpenFailure reason = fromMode(info.st_mode);

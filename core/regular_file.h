@@ -14,6 +14,10 @@ enum class OpenFailure {
     Other,
 };
 
+// The reason an open's errno gives: a link where a file was asked for without following one
+// (ELOOP) is no file.
+OpenFailure openFailureOf(int errorNumber);
+
 // Opens a regular file read-only and returns its descriptor, or -1 with the reason in
 // `why` when given. A folder, FIFO or device is refused at once without blocking, and
 // without being opened where that can be told beforehand. The caller closes it.

@@ -13,23 +13,6 @@ namespace orthavel {
 
 namespace {
 
-OpenFailure openFailureOf(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return OpenFailure::Missing;
-    case EACCES:
-    case EPERM:
-        return OpenFailure::NotPermitted;
-    case ELOOP: // a link swapped in after the listing
-        return OpenFailure::NotAFile;
-    default:
-        return OpenFailure::Other;
-    }
-}
-
 bool isResultName(std::string_view name)
 {
     constexpr std::string_view suffix = ".json";
