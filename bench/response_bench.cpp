@@ -64,6 +64,7 @@ public:
 class NoPrinter final : public orthavel::Printer {
 public:
     void print(QWidget*, const orthavel::PrintJob&, Done done) override { done({}); }
+    void printPages(const QString&, Pages, Done done) override { done({}); }
 };
 
 QByteArray stereoWave(int seconds)

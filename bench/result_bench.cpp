@@ -38,7 +38,7 @@ public:
               std::function<void()>) override
     {
     }
-    void languages(std::function<void(std::vector<std::string>)> done) override { done({}); }
+    void languages(std::function<void(std::vector<SpokenLanguage>)> done) override { done({}); }
     void measure(const std::string&, std::function<void(double)> done) override { done(1.0); }
 };
 class SilentMessages final : public MessageBoxes {
@@ -67,6 +67,7 @@ public:
 class NoPrinter final : public Printer {
 public:
     void print(QWidget*, const PrintJob&, Done done) override { done({}); }
+    void printPages(const QString&, Pages, Done done) override { done({}); }
 };
 
 double msSince(const std::chrono::steady_clock::time_point start)

@@ -33,7 +33,7 @@ public:
               std::function<void()>) override
     {
     }
-    void languages(std::function<void(std::vector<std::string>)> done) override { done({}); }
+    void languages(std::function<void(std::vector<SpokenLanguage>)> done) override { done({}); }
     void measure(const std::string&, std::function<void(double)> done) override { done(1.0); }
 };
 
