@@ -10,6 +10,7 @@
 // first_samples_ms later_samples_median_ms", the last two from the click to the first
 // samples in the audio queue. Each run is a fresh process, so the first click loads SDL
 // (and the synthesiser) as a pupil's first click does.
+#include "bench_seams.h"
 #include "hostile_inputs.h"
 #include "sdl_sound_output.h"
 #include "sound_helper_path.h"
@@ -38,6 +39,9 @@
 
 namespace {
 
+using orthavel::bench::NoDialog;
+using orthavel::bench::NoPrinter;
+
 class SilentMessages final : public orthavel::MessageBoxes {
 public:
     void show(QWidget*, Kind, const QString&, const QString&) override {}
@@ -47,24 +51,9 @@ public:
     }
 };
 
-class NoDialog final : public orthavel::FileDialog {
-public:
-    QString showOpen(QWidget*, const QString& name) override { return name; }
-    QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
-    QString showSaveList(QWidget*, const QString&) override { return {}; }
-    QString showChooseSound(QWidget*, const QString&) override { return {}; }
-    QString showChooseFolder(QWidget*, const QString&) override { return {}; }
-};
-
 class NoNamePrompt final : public orthavel::NamePrompt {
 public:
     std::optional<QString> askName(QWidget*, const QString&) override { return std::nullopt; }
-};
-
-class NoPrinter final : public orthavel::Printer {
-public:
-    void print(QWidget*, const orthavel::PrintJob&, Done done) override { done({}); }
-    void printPages(const QString&, Pages, Done done) override { done({}); }
 };
 
 QByteArray stereoWave(int seconds)

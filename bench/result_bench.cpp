@@ -9,6 +9,7 @@
 //                                       outbox, then the folder): one line a round, its ms
 //
 // Every time is in milliseconds.
+#include "bench_seams.h"
 #include "list_writer.h"
 #include "result_outbox.h"
 #include "test_window/kept_results.h"
@@ -29,18 +30,13 @@
 
 namespace {
 
+using orthavel::bench::NoDialog;
+using orthavel::bench::NoPrinter;
+using orthavel::bench::Silent;
+
 using namespace orthavel;
 namespace fs = std::filesystem;
 
-class Silent final : public SoundOutput {
-public:
-    void play(const std::string&, const std::string&, const std::string&,
-              std::function<void()>) override
-    {
-    }
-    void languages(std::function<void(std::vector<SpokenLanguage>)> done) override { done({}); }
-    void measure(const std::string&, std::function<void(double)> done) override { done(1.0); }
-};
 class SilentMessages final : public MessageBoxes {
 public:
     void show(QWidget*, Kind, const QString&, const QString&) override {}
@@ -49,25 +45,12 @@ public:
         return Choice::Cancel;
     }
 };
-class NoDialog final : public FileDialog {
-public:
-    QString showOpen(QWidget*, const QString& name) override { return name; }
-    QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
-    QString showSaveList(QWidget*, const QString&) override { return {}; }
-    QString showChooseSound(QWidget*, const QString&) override { return {}; }
-    QString showChooseFolder(QWidget*, const QString&) override { return {}; }
-};
 class Named final : public NamePrompt {
 public:
     std::optional<QString> askName(QWidget*, const QString&) override
     {
         return QStringLiteral("Ana");
     }
-};
-class NoPrinter final : public Printer {
-public:
-    void print(QWidget*, const PrintJob&, Done done) override { done({}); }
-    void printPages(const QString&, Pages, Done done) override { done({}); }
 };
 
 double msSince(const std::chrono::steady_clock::time_point start)

@@ -8,6 +8,7 @@
 // recorded; Save (ten new files); every row recorded again; Save (ten files of the list's
 // own replaced). Prints one line a round: the first save's milliseconds, then the second's.
 
+#include "bench_seams.h"
 #include "list_editor/list_editor.h"
 #include "list_writer.h"
 
@@ -23,20 +24,13 @@
 
 namespace {
 
+using orthavel::bench::NoDialog;
+using orthavel::bench::Silent;
+
 using namespace orthavel;
 
-// What the editor reaches: nothing sounds, no question is expected, and the microphone
-// gives three seconds of a word at once.
-class Silent final : public SoundOutput {
-public:
-    void play(const std::string&, const std::string&, const std::string&,
-              std::function<void()>) override
-    {
-    }
-    void languages(std::function<void(std::vector<SpokenLanguage>)> done) override { done({}); }
-    void measure(const std::string&, std::function<void(double)> done) override { done(1.0); }
-};
-
+// What the editor reaches: nothing sounds (Silent), no question is expected, and the
+// microphone gives three seconds of a word at once.
 class Unexpected final : public MessageBoxes {
 public:
     void show(QWidget*, Kind, const QString& text, const QString& detail) override
@@ -49,15 +43,6 @@ public:
         std::fprintf(stderr, "save_bench: asked %s\n", qPrintable(text));
         std::exit(1);
     }
-};
-
-class NoDialog final : public FileDialog {
-public:
-    QString showOpen(QWidget*, const QString& name) override { return name; }
-    QString showSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
-    QString showSaveList(QWidget*, const QString&) override { return {}; }
-    QString showChooseSound(QWidget*, const QString&) override { return {}; }
-    QString showChooseFolder(QWidget*, const QString&) override { return {}; }
 };
 
 class ThreeSeconds final : public SoundRecorder {
